@@ -20,6 +20,12 @@ void AddText(TextParagraph& paragraph, std::string_view text, bool bold) {
 
 std::vector<TextParagraph> RichTextParser::Parse(std::string_view text, bool markup) {
     std::vector<TextParagraph> paragraphs;
+    Parse(text, markup, paragraphs);
+    return paragraphs;
+}
+
+void RichTextParser::Parse(std::string_view text, bool markup, std::vector<TextParagraph>& paragraphs) {
+    std::size_t count = 0;
     bool bold = false;
     std::size_t start = 0;
     while (true) {
@@ -28,7 +34,11 @@ std::vector<TextParagraph> RichTextParser::Parse(std::string_view text, bool mar
         std::string_view line = text.substr(start, length);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
-        TextParagraph paragraph;
+        // Paragraphs and their spans kept from the last parse are reused.
+        if (count == paragraphs.size()) paragraphs.emplace_back();
+        TextParagraph& paragraph = paragraphs[count++];
+        paragraph.spans.clear();
+        paragraph.listItem = false;
         if (markup && line.starts_with(kListMarker)) {
             paragraph.listItem = true;
             line.remove_prefix(kListMarker.size());
@@ -48,12 +58,11 @@ std::vector<TextParagraph> RichTextParser::Parse(std::string_view text, bool mar
             plainFrom = i;
         }
         AddText(paragraph, line.substr(plainFrom), bold);
-        paragraphs.push_back(std::move(paragraph));
 
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
-    return paragraphs;
+    paragraphs.resize(count);
 }
 
 } // namespace engine

@@ -31,6 +31,9 @@ struct TextParagraph {
 class RichTextParser {
 public:
     static std::vector<TextParagraph> Parse(std::string_view text, bool markup);
+    // The same into paragraphs kept from an earlier parse, reusing their
+    // storage: parsing a text no longer than before allocates nothing.
+    static void Parse(std::string_view text, bool markup, std::vector<TextParagraph>& paragraphs);
 };
 
 } // namespace engine

@@ -83,7 +83,8 @@ const TextLayout& TextBlock::Layout(float width) const {
     m_layoutValid = true;
     if (IsBuiltFrom(wrapWidth)) return m_layout;
     TextLayout::Style style{&EffectiveFont(), m_fontSize, m_bold};
-    m_layout = TextLayout::Build(RichTextParser::Parse(m_text, m_markup), style, wrapWidth, TextMeasurer::Current());
+    RichTextParser::Parse(m_text, m_markup, m_paragraphs);
+    m_layout.Rebuild(m_paragraphs, style, wrapWidth, TextMeasurer::Current());
     m_built.text = m_text;
     m_built.font = m_font ? m_font : FontAsset::Fallback();
     m_built.material = EffectiveMaterial();

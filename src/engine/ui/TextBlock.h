@@ -95,6 +95,8 @@ private:
     VerticalAlignment m_vertical = VerticalAlignment::Top;
 
     mutable std::uint64_t m_serial = 0;
+    // Kept from one layout to the next, so that a new text reuses their storage.
+    mutable std::vector<TextParagraph> m_paragraphs;
     mutable TextLayout m_layout;
     mutable bool m_layoutValid = false;
     mutable bool m_everBuilt = false;

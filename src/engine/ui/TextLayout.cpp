@@ -40,7 +40,7 @@ public:
     }
 
     void Begin(bool listItem) {
-        m_lines.emplace_back();
+        NextLine();
         m_indent = 0.0f;
         m_x = 0.0f;
         m_hasWord = false;
@@ -69,8 +69,16 @@ public:
     }
 
 private:
+    // Lines kept from the last layout are reused, with their runs' storage.
+    void NextLine() {
+        if (m_used == m_lines.size()) m_lines.emplace_back();
+        TextLine& line = m_lines[m_used++];
+        line.runs.clear();
+        line.width = 0.0f;
+    }
+
     void NewLine() {
-        m_lines.emplace_back();
+        NextLine();
         m_x = m_indent;
         m_hasWord = false;
         m_canMerge = false;
@@ -93,7 +101,7 @@ private:
     }
 
     void Append(std::string_view text, bool bold, float width) {
-        TextLine& line = m_lines.back();
+        TextLine& line = m_lines[m_used - 1];
         if (m_canMerge && !line.runs.empty() && line.runs.back().bold == bold) {
             line.runs.back().text.append(text);
             line.runs.back().width += width;
@@ -105,7 +113,13 @@ private:
         m_canMerge = true;
     }
 
+public:
+    // Lines begun so far; the layout keeps exactly these.
+    std::size_t used() const { return m_used; }
+
+private:
     std::vector<TextLine>& m_lines;
+    std::size_t m_used = 0;
     const TextLayout::Style& m_style;
     const TextMeasurer& m_measurer;
     float m_available;
@@ -115,8 +129,10 @@ private:
     bool m_canMerge = false;
 };
 
-std::vector<Word> SplitWords(const TextParagraph& paragraph, const LineBuilder& builder) {
-    std::vector<Word> words;
+// The paragraph's words into `words`, reusing the entries (and their
+// pieces' storage) of earlier calls; returns how many there are.
+std::size_t SplitWords(const TextParagraph& paragraph, const LineBuilder& builder, std::vector<Word>& words) {
+    std::size_t count = 0;
     bool pendingSpace = false;
     bool pendingSpaceBold = false;
     bool inWord = false;
@@ -133,19 +149,22 @@ std::vector<Word> SplitWords(const TextParagraph& paragraph, const LineBuilder& 
             }
             const std::size_t end = std::min(text.find(' ', i), text.size());
             if (!inWord) {
-                words.emplace_back();
-                words.back().spaceBefore = pendingSpace;
-                words.back().spaceBold = pendingSpaceBold;
+                if (count == words.size()) words.emplace_back();
+                Word& word = words[count++];
+                word.pieces.clear();
+                word.width = 0.0f;
+                word.spaceBefore = pendingSpace;
+                word.spaceBold = pendingSpaceBold;
                 pendingSpace = false;
                 inWord = true;
             }
             const std::string_view piece = text.substr(i, end - i);
-            words.back().pieces.push_back(Piece{piece, span.bold});
-            words.back().width += builder.Measure(piece, span.bold);
+            words[count - 1].pieces.push_back(Piece{piece, span.bold});
+            words[count - 1].width += builder.Measure(piece, span.bold);
             i = end;
         }
     }
-    return words;
+    return count;
 }
 
 } // namespace
@@ -153,16 +172,30 @@ std::vector<Word> SplitWords(const TextParagraph& paragraph, const LineBuilder& 
 TextLayout TextLayout::Build(const std::vector<TextParagraph>& paragraphs, const Style& style, float wrapWidth,
                              const TextMeasurer& measurer) {
     TextLayout layout;
-    if (!style.font) return layout;
+    layout.Rebuild(paragraphs, style, wrapWidth, measurer);
+    return layout;
+}
+
+void TextLayout::Rebuild(const std::vector<TextParagraph>& paragraphs, const Style& style, float wrapWidth,
+                         const TextMeasurer& measurer) {
+    m_lineHeight = 0.0f;
+    m_width = 0.0f;
+    if (!style.font) {
+        m_lines.clear();
+        return;
+    }
+    // Words are only needed while laying out: one list, reused by every layout.
+    static thread_local std::vector<Word> words;
     const float available = wrapWidth > 0.0f ? wrapWidth : std::numeric_limits<float>::infinity();
-    LineBuilder builder(layout.m_lines, style, measurer, available);
+    LineBuilder builder(m_lines, style, measurer, available);
     for (const TextParagraph& paragraph : paragraphs) {
         builder.Begin(paragraph.listItem);
-        for (const Word& word : SplitWords(paragraph, builder)) builder.AddWord(word);
+        const std::size_t count = SplitWords(paragraph, builder, words);
+        for (std::size_t i = 0; i < count; ++i) builder.AddWord(words[i]);
     }
-    layout.m_lineHeight = measurer.LineHeight(*style.font, style.size);
-    for (const TextLine& line : layout.m_lines) layout.m_width = std::max(layout.m_width, line.width);
-    return layout;
+    m_lines.resize(builder.used());
+    m_lineHeight = measurer.LineHeight(*style.font, style.size);
+    for (const TextLine& line : m_lines) m_width = std::max(m_width, line.width);
 }
 
 std::string TextLayout::PlainText() const {

@@ -41,6 +41,10 @@ public:
     // wrapWidth <= 0: lines break only at line breaks.
     static TextLayout Build(const std::vector<TextParagraph>& paragraphs, const Style& style, float wrapWidth,
                             const TextMeasurer& measurer);
+    // The same in place, reusing this layout's storage: laying out a text
+    // that needs no more lines or runs than before allocates nothing.
+    void Rebuild(const std::vector<TextParagraph>& paragraphs, const Style& style, float wrapWidth,
+                 const TextMeasurer& measurer);
 
     const std::vector<TextLine>& lines() const { return m_lines; }
     float lineHeight() const { return m_lineHeight; }
