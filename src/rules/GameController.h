@@ -10,6 +10,8 @@
 // Events are raised synchronously inside the operation that causes them.
 #pragma once
 
+#include <algorithm>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -106,6 +108,8 @@ public:
     Vandra::VdrCard* CurrentCard() const;
     const CardList& TurnCards() const { return m_TurnCards; }
     int CurrentTimer() const { return m_CurrentTimer; }
+    // The exact time left in the running turn, in seconds; zero between turns.
+    double TimeLeft() const { return m_IsPlaying ? std::max(0.0, m_CurrentRoundDuration - m_ElapsedTime) : 0.0; }
     void SetCurrentTimer(int value);
     bool IsPlaying() const { return m_IsPlaying; }
     Vandra::DeckState deckState() const { return m_deckState; }

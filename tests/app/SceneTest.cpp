@@ -170,7 +170,7 @@ TEST_F(SceneTest, TheTimerBarEmptiesWithTheTurn) {
     const float full = controller->RoundDuration();
     ASSERT_GT(full, 10.0f);
     auto expectShown = [&](const char* when) {
-        EXPECT_FLOAT_EQ(fill->localScale().x, static_cast<float>(controller->CurrentTimer()) / full) << when;
+        EXPECT_NEAR(fill->localScale().x, controller->TimeLeft() / full, 0.002) << when;
         EXPECT_EQ(Label(std::string(kTurn) + "TimeLeft"), std::to_string(controller->CurrentTimer()) + "''") << when;
     };
     EXPECT_GT(fill->localScale().x, 0.9f);
