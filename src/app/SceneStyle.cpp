@@ -132,6 +132,7 @@ engine::Image* Picture(engine::GameObject* parent, std::string_view name, std::s
                        const Place& place) {
     auto* picture = Child(parent, name, place)->AddComponent<engine::Image>();
     picture->sprite = Sprite(image);
+    picture->preserveAspect = true;
     picture->raycastTarget = false;
     return picture;
 }

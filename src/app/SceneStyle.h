@@ -84,7 +84,8 @@ engine::Button* PlainButton(engine::GameObject* parent, std::string_view name, c
 // A button labelled with the interface text of `key` (its child "Text").
 engine::Button* TextButton(engine::GameObject* parent, std::string_view name, std::string_view key,
                            Brakmo::BKMDataBase* db, const Place& place, engine::Color color);
-// An image showing one of the pictures of the assets' "Images/" folder.
+// An image showing one of the pictures of the assets' "Images/" folder, in
+// its own shape (never stretched), centred in its place.
 engine::Image* Picture(engine::GameObject* parent, std::string_view name, std::string_view image,
                        const Place& place);
 // A scrolling list "<name>" whose lines stack in its child "Content", which

@@ -32,6 +32,7 @@ struct DrawCommand {
 
     const Sprite* sprite = nullptr; // Picture
     bool sliced = false;
+    bool keepAspect = false; // fitted inside rect, centred, in its own shape
     // Screen pixels per canvas unit: text sizes and nine-slice borders scale by it.
     float scale = 1.0f;
 

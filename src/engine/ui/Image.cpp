@@ -24,6 +24,7 @@ void Image::AppendTo(DrawList& list, const DrawState& state) const {
     command.sprite = activeSprite();
     command.kind = command.sprite ? DrawCommand::Kind::Picture : DrawCommand::Kind::Fill;
     command.sliced = command.sprite && type == Type::Sliced;
+    command.keepAspect = command.sprite && type == Type::Simple && preserveAspect;
     list.Add(command);
 }
 

@@ -21,6 +21,9 @@ public:
 
     std::shared_ptr<const Sprite> sprite;
     Type type = Type::Simple;
+    // A simple picture keeps its own shape, as large as fits and centred in
+    // the rectangle, instead of being stretched to fill it.
+    bool preserveAspect = false;
 
     // Shown instead of sprite while set; a control's sprite-swap looks use it.
     const std::shared_ptr<const Sprite>& overrideSprite() const { return m_overrideSprite; }

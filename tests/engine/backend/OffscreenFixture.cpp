@@ -61,4 +61,10 @@ Pixels OffscreenFixture::Screenshot() {
     return pixels;
 }
 
+Pixels OffscreenFixture::Presented() {
+    Pixels pixels;
+    if (!backend->ReadPixels(pixels.argb, pixels.width, pixels.height)) return {};
+    return pixels;
+}
+
 } // namespace backend_testing

@@ -31,8 +31,10 @@ protected:
     void TearDown() override;
 
     engine::GameObject* Place(const char* name, engine::GameObject* parent, const engine::Rect& canvasRect);
-    // Renders the current frame to a PNG and reads it back.
+    // Renders the current frame whole to a PNG and reads it back.
     Pixels Screenshot();
+    // The window's pixels as the last frame left them.
+    Pixels Presented();
     void StepFrames(int frames);
 
     engine::SdlBackend* backend = nullptr;

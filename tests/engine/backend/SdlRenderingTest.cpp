@@ -110,6 +110,61 @@ TEST_F(SdlRendering, PicturesLoadAsPngAndSvgAndNineSliceKeepsTheirBorders) {
     EXPECT_EQ(pixels.At(150, 750) & 0xFFFFFF, 0x000000u); // a missing picture draws nothing
 }
 
+TEST_F(SdlRendering, APictureThatKeepsItsShapeIsCentredInItsBox) {
+    {
+        std::ofstream svg(folder.path() / "wide.svg");
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+            << R"(<rect width="40" height="20" fill="#0000ff"/></svg>)";
+    }
+    engine::Paths::SetAssetsPath(folder.path());
+    auto* kept = Place("Kept", root, {100, 100, 200, 200})->AddComponent<engine::Image>();
+    kept->sprite = std::make_shared<engine::Sprite>("wide.svg");
+    kept->preserveAspect = true;
+    auto* stretched = Place("Stretched", root, {400, 100, 200, 200})->AddComponent<engine::Image>();
+    stretched->sprite = kept->sprite;
+    StepFrames(1);
+    const Pixels pixels = Screenshot();
+    ASSERT_GT(pixels.width, 0);
+    // 200 x 100 in the middle of the box, nothing above or below it.
+    EXPECT_EQ(pixels.At(200, 145) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(pixels.At(105, 155) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixels.At(295, 245) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixels.At(200, 255) & 0xFFFFFF, 0x000000u);
+    // Without it the picture fills its box.
+    EXPECT_EQ(pixels.At(500, 105) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(pixels.At(500, 295) & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST_F(SdlRendering, AnSvgIsRasterisedAgainOnlyOnceItsNewSizeHoldsStill) {
+    {
+        std::ofstream svg(folder.path() / "blue.svg");
+        svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+            << R"(<rect width="10" height="10" fill="#0000ff"/></svg>)";
+    }
+    engine::Paths::SetAssetsPath(folder.path());
+    auto* picture = Place("Logo", root, {100, 100, 200, 200})->AddComponent<engine::Image>();
+    picture->sprite = std::make_shared<engine::Sprite>("blue.svg");
+    StepFrames(1);
+    auto& textures = backend->renderer().textures();
+    const auto first = textures.loads();
+    EXPECT_EQ(first, 1u);
+    // A bounce: a new size every frame, never far from the first.
+    auto* rect = engine::RectTransform::Of(picture->gameObject());
+    for (int i = 1; i <= 10; ++i) {
+        rect->set_localScale({1.0f + 0.01f * static_cast<float>(i), 1.0f + 0.01f * static_cast<float>(i)});
+        StepFrames(1);
+    }
+    EXPECT_EQ(textures.loads(), first);
+    // Held still at the last size, it is made sharp at that size.
+    StepFrames(10);
+    EXPECT_EQ(textures.loads(), first + 1);
+    EXPECT_EQ(textures.Get(*picture->sprite, 220, 220)->width, 220);
+    // Far from the picture at hand, it is rasterised at once.
+    rect->set_localScale({2.0f, 2.0f});
+    StepFrames(1);
+    EXPECT_EQ(textures.loads(), first + 2);
+}
+
 TEST_F(SdlRendering, ASoftMaskFadesTowardsItsEdges) {
     auto* content = Place("Content", root, {0, 200, 720, 400});
     auto* mask = content->AddComponent<engine::SoftMask>();

@@ -224,16 +224,13 @@ void SdlBackend::PollInput() {
     }
 }
 
-void SdlBackend::Draw(const DrawList& list) {
-    m_renderer->Render(list);
-    SDL_RenderPresent(m_sdlRenderer);
-    ++m_framesDrawn;
-}
-
 void SdlBackend::Present() {
     DrawListBuilder::Build(m_current);
-    if (m_dirty || m_redrawEveryFrame || !(m_current == m_previous)) {
-        Draw(m_current);
+    if (m_dirty || m_redrawEveryFrame || m_renderer->settling() || !(m_current == m_previous)) {
+        if (m_dirty || m_redrawEveryFrame) m_renderer->Invalidate();
+        m_renderer->RenderChanges(m_previous, m_current);
+        SDL_RenderPresent(m_sdlRenderer);
+        ++m_framesDrawn;
         m_dirty = false;
     }
     std::swap(m_current, m_previous);
@@ -251,20 +248,30 @@ double SdlBackend::WaitForNextFrame() {
     return seconds;
 }
 
+bool SdlBackend::ReadPixels(std::vector<std::uint32_t>& argb, int& width, int& height) const {
+    width = 0;
+    height = 0;
+    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
+    argb.assign(static_cast<std::size_t>(std::max(0, width) * std::max(0, height)), 0);
+    if (argb.empty()) return false;
+    return SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
+}
+
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     DrawList list;
     DrawListBuilder::Build(list);
     m_renderer->Render(list);
+    m_dirty = true; // the next frame presents what the screen must show
+    std::vector<std::uint32_t> argb;
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_sdlRenderer, &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool saved = surface && SDL_RenderReadPixels(m_sdlRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                                 surface->pitch) == 0;
-    if (saved) saved = IMG_SavePNG(surface, file.c_str()) == 0;
+    bool saved = ReadPixels(argb, width, height);
+    SDL_Surface* surface = saved ? SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), width, height, 32, width * 4,
+                                                                      SDL_PIXELFORMAT_ARGB8888)
+                                 : nullptr;
+    saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     if (!saved) Debug::LogError("Screenshot '" + file.string() + "' cannot be written: " + SDL_GetError());
     if (surface) SDL_FreeSurface(surface);
-    m_dirty = true; // the next frame presents what the screen must show
     return saved;
 }
 

@@ -12,11 +12,13 @@
 // Frames are paced by the display (vsync) or at 60 a second. A frame whose
 // draw list equals the previous one is neither drawn nor presented, and the
 // loop sleeps until the next frame is due: an idle screen costs next to
-// nothing. Without a display Create fails with one line that says so.
+// nothing. In software, a frame that differs is redrawn only where it does. Without a display Create fails with one line that says so.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -55,8 +57,10 @@ public:
     double WaitForNextFrame() override;
     bool IsHeadless() const override { return false; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    // The window's pixels as they were last drawn, row by row, in ARGB.
+    bool ReadPixels(std::vector<std::uint32_t>& argb, int& width, int& height) const;
 
-    // Draws every frame even when nothing changed (benchmarks).
+    // Draws every frame whole, even when nothing changed (benchmarks).
     void set_redrawEveryFrame(bool redraw) { m_redrawEveryFrame = redraw; }
     // Frames actually drawn and presented.
     std::uint64_t framesDrawn() const { return m_framesDrawn; }
@@ -67,7 +71,6 @@ public:
 private:
     SdlBackend() = default;
     void UpdateScreenSize();
-    void Draw(const DrawList& list);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_sdlRenderer = nullptr;

@@ -29,32 +29,154 @@ float FadeAt(float y, const DrawCommand& command) {
     return std::clamp(factor, 0.0f, 1.0f);
 }
 
+// Where a simple picture lands: its rectangle, or the part of it that keeps
+// the picture's shape, centred.
+SDL_FRect PictureArea(const DrawCommand& command, const SdlTextures::Picture& picture) {
+    const Rect& r = command.rect;
+    if (!command.keepAspect || picture.naturalWidth <= 0 || picture.naturalHeight <= 0) {
+        return SDL_FRect{r.x, r.y, r.width, r.height};
+    }
+    const float scale = std::min(r.width / static_cast<float>(picture.naturalWidth),
+                                 r.height / static_cast<float>(picture.naturalHeight));
+    const float w = static_cast<float>(picture.naturalWidth) * scale;
+    const float h = static_cast<float>(picture.naturalHeight) * scale;
+    return SDL_FRect{r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
+}
+
+// Source over destination at alpha/255 in each 8-bit channel, rounded to
+// the nearest: a panel fading in over the whole screen costs one tight pass
+// over its pixels instead of SDL's generic per-pixel path.
+void BlendRow(Uint32* begin, Uint32* end, const SDL_PixelFormat& format, Uint32 colour, Uint8 alpha) {
+    const Uint32 keep = 255u - alpha;
+    const Uint32 mask = format.Rmask | format.Gmask | format.Bmask;
+    const Uint32 srcR = ((colour & format.Rmask) >> format.Rshift) * alpha;
+    const Uint32 srcG = ((colour & format.Gmask) >> format.Gshift) * alpha;
+    const Uint32 srcB = ((colour & format.Bmask) >> format.Bshift) * alpha;
+    const auto mix = [keep](Uint32 source, Uint32 destination) {
+        const Uint32 sum = source + destination * keep + 128u;
+        return (sum + (sum >> 8)) >> 8; // sum / 255, rounded
+    };
+    for (Uint32* pixel = begin; pixel != end; ++pixel) {
+        const Uint32 d = *pixel;
+        const Uint32 red = mix(srcR, (d & format.Rmask) >> format.Rshift);
+        const Uint32 green = mix(srcG, (d & format.Gmask) >> format.Gshift);
+        const Uint32 blue = mix(srcB, (d & format.Bmask) >> format.Bshift);
+        *pixel = (d & ~mask) | (red << format.Rshift) | (green << format.Gshift) | (blue << format.Bshift);
+    }
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* softwareWindow)
     : m_renderer(renderer), m_softwareWindow(softwareWindow), m_textures(renderer), m_text(renderer, fonts) {}
 
 void SdlRenderer::Render(const DrawList& list) {
+    MeasureBounds(list);
+    m_settling.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    for (const DrawCommand& command : list.commands()) {
+    const SDL_Rect output = OutputArea();
+    DrawRegion(list, output);
+    m_pixelsRedrawn = static_cast<long long>(output.w) * output.h;
+    EndFrame();
+}
+
+void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) {
+    if (!m_softwareWindow || !m_haveFrame || m_drawnClear != clearColor) {
+        Render(list);
+        return;
+    }
+    MeasureBounds(list);
+    const std::vector<DrawCommand>& before = previous.commands();
+    const std::vector<DrawCommand>& now = list.commands();
+    m_damage.Clear();
+    const std::size_t common = std::min(before.size(), now.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (before[i] == now[i]) continue;
+        m_damage.Add(m_drawnBounds[i]);
+        m_damage.Add(m_bounds[i]);
+    }
+    for (std::size_t i = common; i < before.size(); ++i) m_damage.Add(m_drawnBounds[i]);
+    for (std::size_t i = common; i < now.size(); ++i) m_damage.Add(m_bounds[i]);
+    for (const SDL_Rect& picture : m_settling) m_damage.Add(picture);
+    m_settling.clear();
+
+    const SDL_Rect output = OutputArea();
+    if (m_damage.Area() * 2 > static_cast<long long>(output.w) * output.h) {
+        // Most of the screen changed: one full pass costs less.
+        m_haveFrame = false;
+        Render(list);
+        return;
+    }
+    m_pixelsRedrawn = 0;
+    for (const SDL_Rect& region : m_damage.regions()) {
+        SDL_Rect area{};
+        if (!SDL_IntersectRect(&region, &output, &area)) continue;
+        m_pixelsRedrawn += static_cast<long long>(area.w) * area.h;
+        DrawCommand clear;
+        clear.rect = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                          static_cast<float>(area.h)};
+        clear.color = Color{clearColor.r, clearColor.g, clearColor.b, 1.0f};
+        SDL_RenderSetClipRect(m_renderer, &area);
+        DrawFill(clear);
+        DrawRegion(list, area);
+    }
+    EndFrame();
+}
+
+void SdlRenderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
+    const std::vector<DrawCommand>& commands = list.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
+        if (!SDL_HasIntersection(&m_bounds[i], &region)) continue;
+        SDL_Rect clip = region;
         if (command.clipped) {
-            const SDL_Rect clip = Outer(command.clip);
-            SDL_RenderSetClipRect(m_renderer, &clip);
-        } else {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
+            const SDL_Rect own = Outer(command.clip);
+            if (!SDL_IntersectRect(&own, &region, &clip)) continue;
         }
+        SDL_RenderSetClipRect(m_renderer, &clip);
         switch (command.kind) {
         case DrawCommand::Kind::Fill: DrawFill(command); break;
-        case DrawCommand::Kind::Picture: DrawPicture(command); break;
+        case DrawCommand::Kind::Picture:
+            if (DrawPicture(command)) m_settling.push_back(m_bounds[i]);
+            break;
         case DrawCommand::Kind::Text: DrawText(command); break;
         }
     }
+}
+
+void SdlRenderer::EndFrame() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    std::swap(m_bounds, m_drawnBounds);
+    m_drawnClear = clearColor;
+    m_haveFrame = true;
     m_text.EndFrame();
+}
+
+SDL_Rect SdlRenderer::OutputArea() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return SDL_Rect{0, 0, width, height};
+}
+
+void SdlRenderer::MeasureBounds(const DrawList& list) {
+    m_bounds.clear();
+    for (const DrawCommand& command : list.commands()) {
+        Rect area = command.rect;
+        if (command.kind == DrawCommand::Kind::Text) {
+            const SdlTextCache::Text* text = m_text.Get(*command.text, command.scale, command.color);
+            area = text ? TextArea(command, *text) : Rect{};
+        }
+        if (command.clipped) area = Rect::Intersect(area, command.clip);
+        // A pixel of margin: what SDL rounds a fractional edge to.
+        SDL_Rect bounds = area.empty() ? SDL_Rect{} : Outer(area);
+        if (!SDL_RectEmpty(&bounds)) bounds = SDL_Rect{bounds.x - 1, bounds.y - 1, bounds.w + 2, bounds.h + 2};
+        m_bounds.push_back(bounds);
+    }
 }
 
 void SdlRenderer::Blit(SDL_Texture* texture, SDL_FRect source, SDL_FRect dst, const Color& tint,
@@ -102,9 +224,13 @@ void SdlRenderer::Blit(SDL_Texture* texture, SDL_FRect source, SDL_FRect dst, co
 
 bool SdlRenderer::FillDirect(const DrawCommand& command) {
     const bool fades = command.clipped && (command.fadeTop > 0.0f || command.fadeBottom > 0.0f);
-    if (!m_softwareWindow || fades || Byte(command.color.a) != 255) return false;
+    const Uint8 alpha = Byte(command.color.a);
+    if (!m_softwareWindow || fades || alpha == 0) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(m_softwareWindow);
     if (!surface || surface->format->BytesPerPixel != 4) return false;
+    const SDL_PixelFormat& format = *surface->format;
+    const bool eightBitChannels = format.Rloss == 0 && format.Gloss == 0 && format.Bloss == 0;
+    if (alpha != 255 && !eightBitChannels) return false;
     // What was queued before must land first.
     SDL_RenderFlush(m_renderer);
     // Whole pixels as SDL's own fill takes them: the position and size cut to integers.
@@ -113,8 +239,9 @@ bool SdlRenderer::FillDirect(const DrawCommand& command) {
     int top = static_cast<int>(r.y);
     int right = left + static_cast<int>(r.width);
     int bottom = top + static_cast<int>(r.height);
-    if (command.clipped) {
-        const SDL_Rect clip = Outer(command.clip);
+    if (SDL_RenderIsClipEnabled(m_renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(m_renderer, &clip);
         left = std::max(left, clip.x);
         top = std::max(top, clip.y);
         right = std::min(right, clip.x + clip.w);
@@ -125,11 +252,18 @@ bool SdlRenderer::FillDirect(const DrawCommand& command) {
     right = std::min(right, surface->w);
     bottom = std::min(bottom, surface->h);
     if (left >= right || top >= bottom) return true;
-    const Uint32 pixel = SDL_MapRGB(surface->format, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const Uint8 red = Byte(command.color.r);
+    const Uint8 green = Byte(command.color.g);
+    const Uint8 blue = Byte(command.color.b);
+    const Uint32 pixel = SDL_MapRGB(&format, red, green, blue);
     for (int y = top; y < bottom; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        std::fill(row + left, row + right, pixel);
+        if (alpha == 255) {
+            std::fill(row + left, row + right, pixel);
+        } else {
+            BlendRow(row + left, row + right, format, pixel, alpha);
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return true;
@@ -141,21 +275,21 @@ void SdlRenderer::DrawFill(const DrawCommand& command) {
     Blit(nullptr, SDL_FRect{}, SDL_FRect{r.x, r.y, r.width, r.height}, command.color, command);
 }
 
-void SdlRenderer::DrawPicture(const DrawCommand& command) {
+bool SdlRenderer::DrawPicture(const DrawCommand& command) {
     const Rect& r = command.rect;
     const Sprite::Border& border = command.sprite->border();
     const bool sliced = command.sliced && (border.left + border.right + border.top + border.bottom) > 0.0f;
     // A sliced picture keeps its natural size (times the canvas scale) so that its borders keep theirs.
     const SdlTextures::Picture* picture =
         m_textures.Get(*command.sprite, static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height)),
-                       sliced ? command.scale : 0.0f);
-    if (!picture) return;
+                       sliced ? command.scale : 0.0f, command.keepAspect);
+    if (!picture) return false;
     SDL_SetTextureColorMod(picture->texture, Byte(command.color.r), Byte(command.color.g), Byte(command.color.b));
     const float tw = static_cast<float>(picture->width);
     const float th = static_cast<float>(picture->height);
     if (!sliced) {
-        Blit(picture->texture, SDL_FRect{0, 0, tw, th}, SDL_FRect{r.x, r.y, r.width, r.height}, command.color, command);
-        return;
+        Blit(picture->texture, SDL_FRect{0, 0, tw, th}, PictureArea(command, *picture), command.color, command);
+        return picture->settling;
     }
     // Borders in texture pixels, and on screen (never more than half the rectangle).
     const float ratio = picture->naturalWidth > 0 ? tw / static_cast<float>(picture->naturalWidth) : 1.0f;
@@ -178,20 +312,25 @@ void SdlRenderer::DrawPicture(const DrawCommand& command) {
             }
         }
     }
+    return picture->settling;
+}
+
+Rect SdlRenderer::TextArea(const DrawCommand& command, const SdlTextCache::Text& text) {
+    const TextBlock& block = *command.text;
+    const TextLayout& layout = block.currentLayout();
+    const Rect& r = command.rect;
+    const float left = r.x + block.HorizontalOffset(layout.width() * command.scale, r.width) - text.originX;
+    const float top = r.y + block.TopOffset(layout.height() * command.scale, r.height) - text.originY;
+    return Rect{left, top, static_cast<float>(text.width), static_cast<float>(text.height)};
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command) {
-    const TextBlock& block = *command.text;
-    const SdlTextCache::Text* text = m_text.Get(block, command.scale, command.color);
+    const SdlTextCache::Text* text = m_text.Get(*command.text, command.scale, command.color);
     if (!text) return;
     SDL_SetTextureColorMod(text->texture, 255, 255, 255);
-    const TextLayout& layout = block.currentLayout();
-    const Rect& r = command.rect;
-    const float left = r.x + block.HorizontalOffset(layout.width() * command.scale, r.width) - text->originX;
-    const float top = r.y + block.TopOffset(layout.height() * command.scale, r.height) - text->originY;
-    const float w = static_cast<float>(text->width);
-    const float h = static_cast<float>(text->height);
-    Blit(text->texture, SDL_FRect{0, 0, w, h}, SDL_FRect{left, top, w, h}, command.color, command);
+    const Rect area = TextArea(command, *text);
+    Blit(text->texture, SDL_FRect{0, 0, area.width, area.height}, SDL_FRect{area.x, area.y, area.width, area.height},
+         command.color, command);
 }
 
 } // namespace engine

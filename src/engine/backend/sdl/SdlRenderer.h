@@ -3,13 +3,24 @@
 // cache. Clipped commands are cut to their clip; in a soft mask's fade
 // bands they are drawn in thin strips of falling alpha, which fades them
 // out towards the mask's edge.
+//
+// In a software window, whose pixels stay as the last frame left them, a
+// frame is drawn only where it differs from the last one: the rectangles of
+// the commands that changed, appeared or went, each cleared and drawn again
+// from every command that reaches it, in order. A screen whose timer ticks
+// redraws the timer, not the screen.
 #pragma once
 
+#include <vector>
+
 #include <SDL.h>
+
+#include "engine/backend/sdl/DamageRegions.h"
 
 #include "engine/backend/sdl/SdlTextCache.h"
 #include "engine/backend/sdl/SdlTextures.h"
 #include "engine/core/Color.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -29,14 +40,34 @@ public:
 
     // Clears and draws the whole list (without presenting).
     void Render(const DrawList& list);
+    // Draws the list over the frame drawn last, whose list was `previous`,
+    // redrawing only what changed; the whole list when there is no such
+    // frame, the window is not drawn in software, or most of it changed.
+    void RenderChanges(const DrawList& previous, const DrawList& list);
+    // The window's pixels were lost (resized, exposed): draw all next time.
+    void Invalidate() { m_haveFrame = false; }
+    // A picture was drawn scaled for now: the next frame must be drawn, even
+    // if nothing changes, to make it sharp once its size holds still.
+    bool settling() const { return !m_settling.empty(); }
+    // Pixels cleared and drawn again by the last frame (the whole output
+    // for a full one).
+    long long pixelsRedrawn() const { return m_pixelsRedrawn; }
     SdlTextCache& textCache() { return m_text; }
     SdlTextures& textures() { return m_textures; }
 
 private:
+    // Draws every command that reaches the region, clipped to it.
+    void DrawRegion(const DrawList& list, const SDL_Rect& region);
+    // Each command's pixels on screen, with a pixel of margin, into m_bounds.
+    void MeasureBounds(const DrawList& list);
+    void EndFrame();
+    SDL_Rect OutputArea() const;
+    static Rect TextArea(const DrawCommand& command, const SdlTextCache::Text& text);
     void DrawFill(const DrawCommand& command);
     // Writes an opaque fill straight into the window; false when it cannot.
     bool FillDirect(const DrawCommand& command);
-    void DrawPicture(const DrawCommand& command);
+    // True when the picture was drawn scaled, while its size settles.
+    bool DrawPicture(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     // Draws a part of a texture (or fills, without one) into dst, honouring
     // the command's clip and fade.
@@ -46,6 +77,14 @@ private:
     SDL_Window* m_softwareWindow;
     SdlTextures m_textures;
     SdlTextCache m_text;
+    // Kept between frames, so a steady frame allocates nothing.
+    std::vector<SDL_Rect> m_bounds;      // of the list being drawn
+    std::vector<SDL_Rect> m_drawnBounds; // of the list drawn last
+    DamageRegions m_damage;
+    std::vector<SDL_Rect> m_settling; // pictures drawn scaled, to draw again
+    bool m_haveFrame = false;
+    Color m_drawnClear;
+    long long m_pixelsRedrawn = 0;
 };
 
 } // namespace engine
