@@ -7,13 +7,15 @@
 //   per frame over the floor's, target 1.2; "floor_with_fills_ratio" against
 //   a floor that also fills the screen's opaque rectangles, "filled_screens"
 //   how many screens' worth of pixels those fills paint; target 0
-//   "allocs_per_frame");
+//   "allocs_per_frame"). The game redraws only what changed
+//   ("redrawn_screens": screens' worth of pixels redrawn per frame);
+//   "whole_frame_us" is the same frame drawn whole;
 // - start (window, scene, databases, sounds) to the first presented frame,
 //   against the floor opening its window and presenting the first frame's
 //   texts (target 1.5), with the time of each phase;
 // - the main menu at rest and the turn summary waiting for its validation:
 //   a frame that changes nothing is neither drawn nor presented
-//   ("draws_per_frame", target 0).
+//   ("draws_per_frame", target 0); and one bounce of the menu's logo.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,10 +32,13 @@
 #include "UiFloor.h"
 #include "app/GameSounds.h"
 #include "app/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DeviceLocale.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Paths.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/ui/DrawList.h"
@@ -49,11 +54,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr float kWidth = 720.0f;
 constexpr float kHeight = 1280.0f;
-// The turn lasts 30 seconds: a second to settle, then 25 seconds of frames
-// measured while its timer runs, well before it ends.
+// The turn lasts 30 seconds: a second to settle, then 15 seconds of frames
+// measured as the game draws them and 10 drawn whole, well before it ends.
 constexpr int kSettleFrames = 60;
-constexpr int kTurnFrames = 25 * 60;
-constexpr int kIdleFrames = 300;
+constexpr int kTurnFrames = 15 * 60;
+constexpr int kWholeFrames = 10 * 60;
+constexpr int kIdleFrames = 150;
+constexpr int kBounceFrames = 60;
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -200,17 +207,30 @@ void BM_TurnSteadyFrame(benchmark::State& state) {
         StopScene();
         return;
     }
-    backend->set_redrawEveryFrame(true); // measure the drawing, not the idle skip
     StepFrames(kSettleFrames);
     const FloorScreen screen = ScreenOnShow();
     const int secondsBefore = GameController::Instance()->CurrentTimer();
 
+    // The frames as the game draws them: only where they changed.
+    const std::uint64_t drawnBefore = backend->framesDrawn();
+    long long redrawn = 0;
     const long long allocationsBefore = bench::Allocations();
     const auto start = Clock::now();
-    for (auto _ : state) engine::Engine::Step(kFrame);
+    for (auto _ : state) {
+        engine::Engine::Step(kFrame);
+        redrawn += backend->renderer().pixelsRedrawn();
+    }
     const double perFrame = Seconds(start) / static_cast<double>(state.iterations());
     // Read before anything below allocates.
     const long long allocations = bench::Allocations() - allocationsBefore;
+    const auto drawn = static_cast<double>(backend->framesDrawn() - drawnBefore);
+
+    // The same frames drawn whole, for comparison.
+    backend->set_redrawEveryFrame(true);
+    const auto wholeStart = Clock::now();
+    StepFrames(kWholeFrames);
+    const double perWholeFrame = Seconds(wholeStart) / kWholeFrames;
+
     const bool stillPlaying = GameController::Instance()->IsPlaying();
     const int secondsAfter = GameController::Instance()->CurrentTimer();
     const auto texts = static_cast<double>(screen.texts.size());
@@ -229,6 +249,10 @@ void BM_TurnSteadyFrame(benchmark::State& state) {
     state.counters["floor_us"] = floor * 1e6;
     state.counters["floor_ratio"] = floor > 0.0 ? perFrame / floor : 0.0;
     state.counters["floor_with_fills_ratio"] = floorWithFills > 0.0 ? perFrame / floorWithFills : 0.0;
+    state.counters["whole_frame_us"] = perWholeFrame * 1e6;
+    state.counters["whole_frame_floor_ratio"] = floor > 0.0 ? perWholeFrame / floor : 0.0;
+    state.counters["draws_per_frame"] = drawn / iterations;
+    state.counters["redrawn_screens"] = static_cast<double>(redrawn) / iterations / (kWidth * kHeight);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
     state.counters["texts"] = texts;
     state.counters["fills"] = fills;
@@ -325,6 +349,8 @@ void IdleFrames(benchmark::State& state, engine::SdlBackend* backend) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
 }
 
+// The menu opens two seconds in and its logo first bounces at least five
+// seconds after that: these frames fall before the first bounce.
 void BM_MenuAtRest(benchmark::State& state) {
     engine::SdlBackend* backend = StartScene();
     if (!backend) {
@@ -333,6 +359,34 @@ void BM_MenuAtRest(benchmark::State& state) {
     }
     StepFrames(3 * 60); // the splash gives way to the menu
     IdleFrames(state, backend);
+}
+
+// One bounce of the menu's logo: frames drawn, pictures rasterised anew
+// (the logo is drawn scaled while it moves, and sharp once it rests) and
+// allocations per frame.
+void BM_MenuLogoBounce(benchmark::State& state) {
+    engine::SdlBackend* backend = StartScene();
+    engine::GameObject* menu = backend ? engine::Scene::Find("Canvas/MainMenu") : nullptr;
+    auto* animator = menu ? menu->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) {
+        state.SkipWithError("the menu cannot open off screen");
+        StopScene();
+        return;
+    }
+    StepFrames(3 * 60 + kSettleFrames);
+    const std::uint64_t drawnBefore = backend->framesDrawn();
+    const std::uint64_t loadsBefore = backend->renderer().textures().loads();
+    const long long allocationsBefore = bench::Allocations();
+    animator->SetTrigger(engine::Animator::StringToHash("Idle"));
+    for (auto _ : state) engine::Engine::Step(kFrame);
+    const long long allocations = bench::Allocations() - allocationsBefore;
+    const auto drawn = static_cast<double>(backend->framesDrawn() - drawnBefore);
+    const auto loads = static_cast<double>(backend->renderer().textures().loads() - loadsBefore);
+    const auto iterations = static_cast<double>(state.iterations());
+    StopScene();
+    state.counters["draws"] = drawn;
+    state.counters["rasterised"] = loads;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / iterations;
 }
 
 void BM_TurnSummaryWaiting(benchmark::State& state) {
@@ -357,6 +411,7 @@ void BM_TurnSummaryWaiting(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnSteadyFrame)->Iterations(kTurnFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuAtRest)->Iterations(kIdleFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuLogoBounce)->Iterations(kBounceFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TurnSummaryWaiting)->Iterations(kIdleFrames)->Unit(benchmark::kMicrosecond);
 
 } // namespace
