@@ -2,7 +2,8 @@
 // aware), drawn with the GPU where there is one and in software otherwise
 // (always in software under the off-screen video driver, so screenshots are
 // exact); text through SDL2_ttf, pictures through SDL2_image, sound through
-// SdlMixer, and mouse, touch and keyboard input for the interface.
+// SdlMixer, and mouse, touch and keyboard input for the interface. F11 or
+// Alt+Enter switches to desktop full screen and back.
 //
 //   std::string error;
 //   auto backend = engine::SdlBackend::Create({}, error);
@@ -15,6 +16,7 @@
 // nothing. Without a display Create fails with one line that says so.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -39,11 +41,15 @@ public:
         bool vsync = true;
         bool hidden = false;
         bool sound = true;
+        // The window's icon: a picture file SDL2_image reads (SVG, PNG...),
+        // square, as window managers show it. None leaves the system's; one
+        // that cannot be read is a warning on the console, never a failure.
+        std::filesystem::path iconFile;
 
         // A hidden 720 x 1280 window on the software renderer, without vsync
         // or sound: what tests and benchmarks render with under SDL's
         // off-screen driver.
-        static Options Offscreen() { return {720, 1280, true, false, true, false}; }
+        static Options Offscreen() { return {720, 1280, true, false, true, false, {}}; }
     };
 
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string& error);
@@ -55,6 +61,9 @@ public:
     double WaitForNextFrame() override;
     bool IsHeadless() const override { return false; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
+    // Desktop full screen (F11, Alt+Enter) and back.
+    void ToggleFullScreen() override;
+    bool IsFullScreen() const;
 
     // Draws every frame even when nothing changed (benchmarks).
     void set_redrawEveryFrame(bool redraw) { m_redrawEveryFrame = redraw; }
