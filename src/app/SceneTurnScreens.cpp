@@ -6,6 +6,7 @@
 #include "app/TimerBar.h"
 #include "engine/core/Template.h"
 #include "engine/ui/FontAsset.h"
+#include "engine/ui/KeyShortcut.h"
 #include "screens/Proposition.h"
 #include "screens/RoundStartPanel.h"
 #include "screens/TurnNext.h"
@@ -33,6 +34,11 @@ engine::Button* TeamButton(engine::GameObject* panel, engine::RichTextLabel*& la
     engine::Button* button = style::PlainButton(panel, "StartButton", kFoot, style::kDusk);
     label = style::Slot(button->gameObject(), "Text", style::Fill(), 48.0f, true);
     return button;
+}
+
+// A key that clicks the button, for a party at a keyboard.
+void Shortcut(engine::Button* button, engine::Key key) {
+    button->gameObject()->AddComponent<engine::KeyShortcut>()->key = key;
 }
 
 // One line of the summary: the card's name and its found / not found switch.
@@ -127,6 +133,12 @@ engine::Animator* BuildTurn(const SceneContext& ctx, const GamePanelParts& game)
     engine::RectTransform::Of(found->gameObject())->set_anchoredPosition({0.0f, 320.0f});
     style::Picture(found->gameObject(), "Icon", "Icons/Found.svg", Box(0.5f, 0.5f, 150.0f, 150.0f));
     found->onClick.Add(WhileTurnRuns(ctx.controller, &GameController::OnPlayerSuccess));
+    // At a keyboard: F found, P pass, E error (the one of pass and error
+    // that shows). Letters, since the arrows, Enter and Space already move
+    // and press the selection; these three sit in the same place on QWERTY,
+    // AZERTY and QWERTZ keyboards, and P and E are the initials of pass and
+    // error in most of the versions' languages.
+    Shortcut(found, engine::Key::F);
     // Pass and error share the place: the screen shows one of them.
     for (const bool error : {false, true}) {
         engine::Button* button = style::PlainButton(object, error ? "ErrorButton" : "PassButton",
@@ -136,6 +148,7 @@ engine::Animator* BuildTurn(const SceneContext& ctx, const GamePanelParts& game)
                        Box(0.5f, 0.5f, 110.0f, 110.0f));
         button->onClick.Add(
             WhileTurnRuns(ctx.controller, error ? &GameController::OnPlayerError : &GameController::OnPlayerPass));
+        Shortcut(button, error ? engine::Key::E : engine::Key::P);
         (error ? screen->m_ErrorButton : screen->m_PassButton) = button->gameObject();
     }
     screen->m_TeamColorBar = style::Child(object, "TeamColorBar", Band(120.0f, 24.0f, 0.0f))->AddComponent<engine::Image>();

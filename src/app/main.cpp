@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
         return app::RunDemoMatch(stdout, static_cast<std::uint32_t>(std::time(nullptr)));
     }
     std::string error;
-    const auto options = engine::LaunchOptions::Parse(argc, argv, error);
+    auto options = engine::LaunchOptions::Parse(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "vandra: %s\n%s\n", error.c_str(), engine::LaunchOptions::kUsage);
         return 2;
@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
         std::puts(engine::LaunchOptions::kUsage);
         return 0;
     }
+    options->windowIcon = engine::Paths::AssetsPath() / "Images" / "LogoIcon.svg";
     return engine::Launcher::Run(*options, BuildScene);
 }

@@ -164,6 +164,79 @@ TEST_F(SceneTest, KeyboardPlaysATurn) {
     EXPECT_EQ(Label("Canvas/GamePanel/Settings/Box/Title"), "<hidden>");
 }
 
+// The turn screen's answer keys: F found, P pass, E error, each only while
+// its button shows and the turn runs.
+class AnswerKeys : public SceneTest {
+protected:
+    // The state the key left the card on screen in (UnPlayed: untouched).
+    Vandra::CardState Answer(const std::string& key) {
+        Vandra::VdrCard* card = controller->CurrentCard();
+        Press(key);
+        return card ? card->state : Vandra::CardState::UnPlayed;
+    }
+    struct Case {
+        const char* key;
+        Vandra::CardState state;
+    };
+    void ExpectAnswers(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.key);
+            const int score = controller->GetScore(controller->CurrentTeamID(), controller->CurrentRound());
+            const int timer = controller->CurrentTimer();
+            EXPECT_EQ(Answer(c.key), c.state);
+            const bool found = c.state == Vandra::CardState::Success;
+            EXPECT_EQ(controller->GetScore(controller->CurrentTeamID(), controller->CurrentRound()), score + (found ? 1 : 0));
+            if (c.state == Vandra::CardState::Error) {
+                EXPECT_LE(controller->CurrentTimer(), timer - 5);
+            }
+        }
+    }
+};
+
+TEST_F(AnswerKeys, RoundOneFindsAndErrsAndTheKeysStopWithTheTurn) {
+    StartMatch(); // a Party match: round 1 shows the error button, not the pass button
+    ExpectAnswers({{"F", Vandra::CardState::Success},
+                   {"P", Vandra::CardState::UnPlayed},
+                   {"E", Vandra::CardState::Error},
+                   {"F", Vandra::CardState::Success}});
+
+    // Pressed the moment the turn ends, while its screen is still fading out.
+    while (controller->IsPlaying()) StepFrames(1);
+    std::vector<Vandra::CardState> states;
+    for (const auto& card : controller->TurnCards()) states.push_back(card->state);
+    const int score = controller->GetScore(1, 1);
+    for (const char* key : {"F", "P", "E"}) Press(key);
+    std::vector<Vandra::CardState> after;
+    for (const auto& card : controller->TurnCards()) after.push_back(card->state);
+    EXPECT_EQ(after, states);
+    EXPECT_EQ(controller->GetScore(1, 1), score);
+    EXPECT_EQ(Label(std::string(kSummary) + "WordsFound"), "2 Words found");
+    EXPECT_TRUE(IsOpen("Canvas/GamePanel/TurnSummary"));
+}
+
+TEST_F(AnswerKeys, LaterRoundsPassAndTheErrorKeyIsGone) {
+    StartMatch();
+    for (int i = 0; i < 1000 && controller->IsPlaying(); ++i) Press("F");
+    ASSERT_FALSE(controller->IsCardToPlay()) << "round 1 should end with every card found";
+    StepFrames(30);
+    Click(std::string(kSummary) + "ValidateButton");
+    Click("Canvas/GamePanel/RoundEnd/NextRound/NextRoundButton");
+    Click("Canvas/GamePanel/RoundStart/StartButton");
+    ASSERT_EQ(controller->CurrentRound(), 2);
+    ExpectAnswers({{"P", Vandra::CardState::Passed},
+                   {"E", Vandra::CardState::UnPlayed},
+                   {"F", Vandra::CardState::Success}});
+}
+
+// Over the settings the players look at "Quit game?", not at the card.
+TEST_F(AnswerKeys, TheSettingsOverlayKeepsThemFromTheCard) {
+    StartMatch();
+    Press("Escape");
+    ExpectAnswers({{"F", Vandra::CardState::UnPlayed}, {"E", Vandra::CardState::UnPlayed}});
+    Press("Escape");
+    ExpectAnswers({{"F", Vandra::CardState::Success}});
+}
+
 TEST_F(SceneTest, TheTimerBarEmptiesWithTheTurn) {
     StartMatch();
     const auto* fill = engine::RectTransform::Of(engine::Scene::Find(std::string(kTurn) + "TimerTrack/Fill"));

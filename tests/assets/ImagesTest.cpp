@@ -116,8 +116,19 @@ TEST(Images, EveryPictureTheScreensUseIsShipped) {
         "Icons/Back.svg", "Icons/Close.svg", "Icons/Share.svg", "Icons/Rules.svg",
         "Icons/Credits.svg", "Icons/Privacy.svg", "Icons/Biographies.svg", "Icons/Play.svg",
         "Icons/Timer.svg", "Icons/Next.svg",
+        "LogoIcon.svg", // the window's
     };
     for (const char* name : required) EXPECT_TRUE(fs::is_regular_file(ImagesFolder() / name)) << name;
+}
+
+// Window managers show icons square: a wide picture would come out squashed.
+TEST(Images, TheWindowIconIsSquareOnATransparentGround) {
+    const Picture icon(ImagesFolder() / "LogoIcon.svg");
+    ASSERT_TRUE(icon.Loaded()) << icon.Error();
+    EXPECT_EQ(icon.Width(), icon.Height());
+    EXPECT_GE(icon.Width(), 128);
+    EXPECT_EQ(icon.At(0, 0).a, 0);
+    EXPECT_EQ(icon.AtShare(0.5, 0.5).a, 255);
 }
 
 // Each file is self-contained and uses only what the loader draws, and it

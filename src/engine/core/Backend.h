@@ -22,6 +22,9 @@ public:
     // seconds since the previous one.
     virtual double WaitForNextFrame() = 0;
     virtual bool IsHeadless() const = 0;
+    // Switches the window to desktop full screen, or back (F11); a backend
+    // without a window does nothing.
+    virtual void ToggleFullScreen() {}
     // Writes what the current frame shows to a PNG file; false (with the
     // reason on the console) when the backend draws nothing or the file
     // cannot be written.

@@ -27,6 +27,9 @@ struct LaunchOptions {
     std::optional<DeviceLocale::Locale> locale;
     std::optional<std::uint32_t> seed;
     std::optional<std::string> appLink;
+    // The window's icon, a picture file (see SdlBackend::Options): the
+    // program's own, set by main, not by the command line.
+    std::filesystem::path windowIcon;
 
     static constexpr const char* kUsage =
         "usage: vandra [--headless] [--script FILE] [--data DIR] [--locale NAME] [--seed N] [--link URL]";

@@ -20,7 +20,9 @@ bool Launcher::Start(const LaunchOptions& options, const BuildScene& build, std:
         backend = std::make_unique<HeadlessBackend>();
     } else {
         std::string error;
-        backend = SdlBackend::Create({}, error);
+        SdlBackend::Options window;
+        window.iconFile = options.windowIcon;
+        backend = SdlBackend::Create(window, error);
         if (!backend) {
             errors << "vandra: " << error << "\n";
             return false;

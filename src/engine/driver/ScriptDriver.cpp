@@ -114,7 +114,7 @@ bool ScriptDriver::Parse(std::string_view script, std::vector<Command>& commands
         } else if (name == "key") {
             if (!KeyFromName(argument)) {
                 return Fail(line, "unknown key '" + command.argument +
-                                      "' (keys: Tab, ShiftTab, Up, Down, Left, Right, Enter, Space, Escape)");
+                                      "' (keys: Tab, ShiftTab, Up, Down, Left, Right, Enter, Space, Escape, A to Z, F11)");
             }
             command.kind = Kind::Key;
         } else if (name == "screenshot") {

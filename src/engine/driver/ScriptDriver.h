@@ -8,7 +8,8 @@
 //                    object at that scene path (Canvas/MainMenu/PlayButton),
 //                    exactly as a player would, then run one frame
 //   key NAME         press a key (Tab, ShiftTab, Up, Down, Left, Right,
-//                    Enter, Space, Escape), then run one frame
+//                    Enter, Space, Escape, a capital letter A to Z, F11),
+//                    then run one frame
 //   screenshot FILE  write the current frame to a PNG file (SDL backend;
 //                    the headless one draws nothing and says so)
 //   dump             write one line of JSON describing the screen (SceneDump)

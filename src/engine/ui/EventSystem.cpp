@@ -65,6 +65,7 @@ void EventSystem::HandleKey(Key key) {
         if (Selectable* control = SelectedControl(); control && control->IsUsable()) control->OnSubmit();
         break;
     case Key::Escape: OnBackDelegate.Invoke(); break;
+    default: break; // the letters and F11 are for key shortcuts and the window
     }
 }
 

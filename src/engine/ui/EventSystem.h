@@ -37,7 +37,8 @@ public:
     // Null clears the selection.
     void SetSelectedGameObject(GameObject* object) { m_selected = object; }
 
-    // Moves, presses or goes back as the key says (the input step calls it).
+    // Moves, presses or goes back as the key says (the input step calls it
+    // with the keys no key shortcut took); other keys do nothing.
     void HandleKey(Key key);
 
 protected:

@@ -1,6 +1,7 @@
 // InputEvent: one event of the player's input as the backends hand it to
 // the interface: a pointer (mouse button or finger) going down, moving or
-// going up, a wheel turn, or a key. Positions are screen pixels.
+// going up, a wheel turn, or a key (pressed, or repeated while held down).
+// Positions are screen pixels.
 #pragma once
 
 #include "engine/ui/Key.h"
@@ -18,6 +19,8 @@ struct InputEvent {
     // Notches; positive scrolls towards the top of a list.
     float wheel = 0.0f;
     Key key = Key::Tab;
+    // The platform's auto-repeat of a key held down (see RepeatsWhenHeld).
+    bool repeat = false;
 };
 
 } // namespace engine

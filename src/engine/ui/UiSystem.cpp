@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputQueue.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Selectable.h"
@@ -150,13 +152,24 @@ void PointerUp(const InputEvent& event) {
     Selectable* control = press->control.get();
     if (!control) return;
     control->SetPressedState(false);
-    GameObject* hit = UiSystem::Raycast(event.position);
-    if (hit && FindUp<Selectable>(hit) == control && control->IsUsable()) control->OnPointerClick();
+    if (UiSystem::ControlAt(event.position) == control && control->IsUsable()) control->OnPointerClick();
 }
 
 void Wheel(const InputEvent& event) {
     GameObject* hit = UiSystem::Raycast(event.position);
     if (ScrollList* scroll = hit ? FindUp<ScrollList>(hit) : nullptr) scroll->Scroll(event.wheel);
+}
+
+void KeyDown(const InputEvent& event) {
+    // A key held down presses its control once; only the moving keys repeat.
+    if (event.repeat && !RepeatsWhenHeld(event.key)) return;
+    // F11 is the window's: full screen and back (nothing without a window).
+    if (event.key == Key::F11) {
+        if (Backend* backend = Engine::backend()) backend->ToggleFullScreen();
+        return;
+    }
+    if (KeyShortcut::Dispatch(event.key)) return;
+    if (EventSystem* events = EventSystem::current()) events->HandleKey(event.key);
 }
 
 void Route(const InputEvent& event) {
@@ -165,9 +178,7 @@ void Route(const InputEvent& event) {
     case InputEvent::Kind::PointerMove: PointerMove(event); break;
     case InputEvent::Kind::PointerUp: PointerUp(event); break;
     case InputEvent::Kind::Wheel: Wheel(event); break;
-    case InputEvent::Kind::KeyDown:
-        if (EventSystem* events = EventSystem::current()) events->HandleKey(event.key);
-        break;
+    case InputEvent::Kind::KeyDown: KeyDown(event); break;
     }
 }
 
@@ -209,6 +220,11 @@ GameObject* UiSystem::Raycast(Vector2 screenPoint) {
         if (hit) best = hit;
     }
     return best;
+}
+
+Selectable* UiSystem::ControlAt(Vector2 screenPoint) {
+    GameObject* hit = Raycast(screenPoint);
+    return hit ? FindUp<Selectable>(hit) : nullptr;
 }
 
 Selectable* UiSystem::lastPressedControl() { return State().lastPressed.get(); }

@@ -9,8 +9,12 @@
 // - the release clicks that control if the pointer is still over it; a
 //   press that moved more than kDragThreshold pixels inside a scroll list
 //   became a drag of the list instead, and clicks nothing.
-// - the wheel scrolls the list under the pointer; keys go to the current
-//   EventSystem. Then every control shows its state.
+// - the wheel scrolls the list under the pointer.
+// - a key press goes to the key shortcuts first (KeyShortcut), then, if no
+//   live shortcut took it, to the current EventSystem; F11 asks the backend
+//   for full screen or back instead. A key's auto-repeat counts only for
+//   the keys that move the selection (RepeatsWhenHeld).
+// Then every control shows its state.
 // The layout step, after the animators, applies vertical layouts and clamps
 // scroll lists, children before parents.
 //
@@ -36,6 +40,10 @@ public:
 
     // The topmost object under a screen point that catches the pointer, or none.
     static GameObject* Raycast(Vector2 screenPoint);
+    // The control a press at a screen point would reach (on the topmost
+    // object there or its nearest ancestor), usable or not; none when no
+    // control is there.
+    static Selectable* ControlAt(Vector2 screenPoint);
     // The control that took the last press, or none (the driver reports
     // when a click landed elsewhere than meant).
     static Selectable* lastPressedControl();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include <SDL_image.h>
 
@@ -37,11 +38,53 @@ bool IsWindowless(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
-void PushKey(Key key) {
+// The interface's key of a key press, or none. Letters follow the layout
+// (the key printed F is F), except on a layout of another alphabet (Greek),
+// where a letter key counts as the Latin letter at its place. A letter with
+// Ctrl, Alt or the system key is the desktop's (Ctrl+Q, AltGr+E for the
+// euro sign), never a shortcut. Alt+Enter is the desktop's other key for
+// full screen, as F11.
+std::optional<Key> KeyOf(const SDL_Keysym& keysym) {
+    switch (keysym.sym) {
+    case SDLK_TAB: return (keysym.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return (keysym.mod & KMOD_ALT) ? Key::F11 : Key::Enter;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_F11: return Key::F11;
+    default: break;
+    }
+    if (keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+    if (keysym.sym >= SDLK_a && keysym.sym <= SDLK_z) return KeyOfLetter(static_cast<char>(keysym.sym));
+    const bool otherAlphabet = keysym.sym > 0x7F && (keysym.sym & SDLK_SCANCODE_MASK) == 0;
+    if (otherAlphabet && keysym.scancode >= SDL_SCANCODE_A && keysym.scancode <= SDL_SCANCODE_Z) {
+        return KeyOfLetter(static_cast<char>('A' + (keysym.scancode - SDL_SCANCODE_A)));
+    }
+    return std::nullopt;
+}
+
+void PushKey(Key key, bool repeat) {
     InputEvent event;
     event.kind = InputEvent::Kind::KeyDown;
     event.key = key;
+    event.repeat = repeat;
     InputQueue::Push(event);
+}
+
+// A missing or unreadable icon leaves the system's: the game runs on.
+void SetWindowIcon(SDL_Window* window, const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Debug::LogWarning("Window icon '" + file.string() + "' cannot be loaded: " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void PushPointer(InputEvent::Kind kind, float x, float y, long long pointer) {
@@ -98,6 +141,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         return nullptr;
     }
     SDL_SetWindowMinimumSize(backend->m_window, 180, 320);
+    if (!options.iconFile.empty()) SetWindowIcon(backend->m_window, options.iconFile);
     const bool software = options.software || windowless;
     // A software renderer draws straight into the window's own pixels, not
     // through a GPU texture that would bring the GL drivers in after all.
@@ -159,6 +203,16 @@ void SdlBackend::UpdateScreenSize() {
     m_dirty = true;
 }
 
+// The window's new size arrives as a size change, through PollInput.
+void SdlBackend::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Debug::LogWarning(std::string("Full screen cannot be switched: ") + SDL_GetError());
+    }
+}
+
+bool SdlBackend::IsFullScreen() const { return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
 void SdlBackend::PollInput() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -205,19 +259,7 @@ void SdlBackend::PollInput() {
             break;
         }
         case SDL_KEYDOWN:
-            switch (event.key.keysym.sym) {
-            case SDLK_TAB: PushKey((event.key.keysym.mod & KMOD_SHIFT) ? Key::ShiftTab : Key::Tab); break;
-            case SDLK_UP: PushKey(Key::Up); break;
-            case SDLK_DOWN: PushKey(Key::Down); break;
-            case SDLK_LEFT: PushKey(Key::Left); break;
-            case SDLK_RIGHT: PushKey(Key::Right); break;
-            case SDLK_RETURN:
-            case SDLK_KP_ENTER: PushKey(Key::Enter); break;
-            case SDLK_SPACE: PushKey(Key::Space); break;
-            case SDLK_ESCAPE:
-            case SDLK_AC_BACK: PushKey(Key::Escape); break;
-            default: break;
-            }
+            if (const std::optional<Key> key = KeyOf(event.key.keysym)) PushKey(*key, event.key.repeat != 0);
             break;
         default: break;
         }

@@ -2,7 +2,8 @@
 // aware), drawn with the GPU where there is one and in software otherwise
 // (always in software under the off-screen video driver, so screenshots are
 // exact); text through SDL2_ttf, pictures through SDL2_image, sound through
-// SdlMixer, and mouse, touch and keyboard input for the interface.
+// SdlMixer, and mouse, touch and keyboard input for the interface. F11 or
+// Alt+Enter switches to desktop full screen and back.
 //
 //   std::string error;
 //   auto backend = engine::SdlBackend::Create({}, error);
@@ -16,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +43,15 @@ public:
         bool vsync = true;
         bool hidden = false;
         bool sound = true;
+        // The window's icon: a picture file SDL2_image reads (SVG, PNG...),
+        // square, as window managers show it. None leaves the system's; one
+        // that cannot be read is a warning on the console, never a failure.
+        std::filesystem::path iconFile;
 
         // A hidden 720 x 1280 window on the software renderer, without vsync
         // or sound: what tests and benchmarks render with under SDL's
         // off-screen driver.
-        static Options Offscreen() { return {720, 1280, true, false, true, false}; }
+        static Options Offscreen() { return {720, 1280, true, false, true, false, {}}; }
     };
 
     static std::unique_ptr<SdlBackend> Create(const Options& options, std::string& error);
@@ -59,6 +65,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) override;
     // The window's pixels as they were last drawn, row by row, in ARGB.
     bool ReadPixels(std::vector<std::uint32_t>& argb, int& width, int& height) const;
+    // Desktop full screen (F11, Alt+Enter) and back.
+    void ToggleFullScreen() override;
+    bool IsFullScreen() const;
 
     // Draws every frame whole, even when nothing changed (benchmarks).
     void set_redrawEveryFrame(bool redraw) { m_redrawEveryFrame = redraw; }
