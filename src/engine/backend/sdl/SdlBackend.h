@@ -13,7 +13,8 @@
 // Frames are paced by the display (vsync) or at 60 a second. A frame whose
 // draw list equals the previous one is neither drawn nor presented, and the
 // loop sleeps until the next frame is due: an idle screen costs next to
-// nothing. In software, a frame that differs is redrawn only where it does. Without a display Create fails with one line that says so.
+// nothing. In software, a frame that differs is redrawn only where it does.
+// Without a display Create fails with one line that says so.
 #pragma once
 
 #include <cstdint>
