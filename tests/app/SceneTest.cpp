@@ -12,6 +12,7 @@
 #include "engine/core/UrlOpener.h"
 #include "engine/driver/SceneDump.h"
 #include "engine/driver/ScriptDriver.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -231,8 +232,15 @@ TEST_F(AnswerKeys, LaterRoundsPassAndTheErrorKeyIsGone) {
 // Over the settings the players look at "Quit game?", not at the card.
 TEST_F(AnswerKeys, TheSettingsOverlayKeepsThemFromTheCard) {
     StartMatch();
+    // The found button selected, as after a keyboard player moved to it:
+    // Enter and Space must not press it through the overlay either.
+    ASSERT_NE(engine::EventSystem::current(), nullptr);
+    engine::EventSystem::current()->SetSelectedGameObject(engine::Scene::Find(std::string(kTurn) + "FoundButton"));
     Press("Escape");
-    ExpectAnswers({{"F", Vandra::CardState::UnPlayed}, {"E", Vandra::CardState::UnPlayed}});
+    ExpectAnswers({{"F", Vandra::CardState::UnPlayed},
+                   {"E", Vandra::CardState::UnPlayed},
+                   {"Enter", Vandra::CardState::UnPlayed},
+                   {"Space", Vandra::CardState::UnPlayed}});
     Press("Escape");
     ExpectAnswers({{"F", Vandra::CardState::Success}});
 }

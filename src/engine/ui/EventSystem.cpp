@@ -62,7 +62,11 @@ void EventSystem::HandleKey(Key key) {
     case Key::Right: MoveTowards(1.0f, 0.0f); break;
     case Key::Enter:
     case Key::Space:
-        if (Selectable* control = SelectedControl(); control && control->IsUsable()) control->OnSubmit();
+        // Not through an overlay: what a finger cannot reach, a key does not press.
+        if (Selectable* control = SelectedControl();
+            control && control->IsUsable() && !UiSystem::IsCovered(*control)) {
+            control->OnSubmit();
+        }
         break;
     case Key::Escape: OnBackDelegate.Invoke(); break;
     default: break; // the letters and F11 are for key shortcuts and the window

@@ -227,6 +227,15 @@ Selectable* UiSystem::ControlAt(Vector2 screenPoint) {
     return hit ? FindUp<Selectable>(hit) : nullptr;
 }
 
+bool UiSystem::IsCovered(const Selectable& control) {
+    const GameObject* object = control.gameObject();
+    const Canvas* canvas = Canvas::Of(object);
+    const auto* rect = object->GetComponent<RectTransform>();
+    if (!canvas || !rect) return false;
+    GameObject* hit = Raycast(canvas->CanvasToScreen(rect->CanvasRect().center()));
+    return hit && FindUp<Selectable>(hit) != &control;
+}
+
 Selectable* UiSystem::lastPressedControl() { return State().lastPressed.get(); }
 
 } // namespace engine

@@ -44,6 +44,9 @@ public:
     // object there or its nearest ancestor), usable or not; none when no
     // control is there.
     static Selectable* ControlAt(Vector2 screenPoint);
+    // Whether something else catches the pointer over the control's centre
+    // (an overlay, a panel on top): a press there would not reach it.
+    static bool IsCovered(const Selectable& control);
     // The control that took the last press, or none (the driver reports
     // when a click landed elsewhere than meant).
     static Selectable* lastPressedControl();

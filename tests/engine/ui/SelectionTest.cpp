@@ -95,6 +95,19 @@ TEST_F(Selection, EnterPressesTheSelectedControlAndEscapeGoesBack) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(Selection, EnterDoesNotPressAControlUnderAnOverlay) {
+    auto* events = root->AddComponent<EventSystem>();
+    events->SetSelectedGameObject(b->gameObject());
+    // A dimming layer over the whole screen catches the pointer.
+    auto* overlay = Place("Overlay", root, 360, 640, 720, 1280);
+    overlay->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, "");
+    overlay->SetActive(false);
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, "B");
+}
+
 TEST_F(Selection, APointerPressSelectsAndTheSelectedLookShows) {
     root->AddComponent<EventSystem>();
     ClickAt({500, 200});
