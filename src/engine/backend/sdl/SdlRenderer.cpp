@@ -47,21 +47,27 @@ SDL_FRect PictureArea(const DrawCommand& command, const SdlTextures::Picture& pi
 // the nearest: a panel fading in over the whole screen costs one tight pass
 // over its pixels instead of SDL's generic per-pixel path.
 void BlendRow(Uint32* begin, Uint32* end, const SDL_PixelFormat& format, Uint32 colour, Uint8 alpha) {
+    // Locals, not the format's fields: the pixels written could alias them,
+    // which would stop the loop from being vectorised.
+    const Uint32 rShift = format.Rshift;
+    const Uint32 gShift = format.Gshift;
+    const Uint32 bShift = format.Bshift;
     const Uint32 keep = 255u - alpha;
-    const Uint32 mask = format.Rmask | format.Gmask | format.Bmask;
-    const Uint32 srcR = ((colour & format.Rmask) >> format.Rshift) * alpha;
-    const Uint32 srcG = ((colour & format.Gmask) >> format.Gshift) * alpha;
-    const Uint32 srcB = ((colour & format.Bmask) >> format.Bshift) * alpha;
+    const Uint32 others = ~(format.Rmask | format.Gmask | format.Bmask);
+    const Uint32 srcR = ((colour >> rShift) & 0xFFu) * alpha + 128u;
+    const Uint32 srcG = ((colour >> gShift) & 0xFFu) * alpha + 128u;
+    const Uint32 srcB = ((colour >> bShift) & 0xFFu) * alpha + 128u;
     const auto mix = [keep](Uint32 source, Uint32 destination) {
-        const Uint32 sum = source + destination * keep + 128u;
+        const Uint32 sum = source + destination * keep;
         return (sum + (sum >> 8)) >> 8; // sum / 255, rounded
     };
-    for (Uint32* pixel = begin; pixel != end; ++pixel) {
-        const Uint32 d = *pixel;
-        const Uint32 red = mix(srcR, (d & format.Rmask) >> format.Rshift);
-        const Uint32 green = mix(srcG, (d & format.Gmask) >> format.Gshift);
-        const Uint32 blue = mix(srcB, (d & format.Bmask) >> format.Bshift);
-        *pixel = (d & ~mask) | (red << format.Rshift) | (green << format.Gshift) | (blue << format.Bshift);
+    const std::size_t count = static_cast<std::size_t>(end - begin);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Uint32 d = begin[i];
+        const Uint32 red = mix(srcR, (d >> rShift) & 0xFFu);
+        const Uint32 green = mix(srcG, (d >> gShift) & 0xFFu);
+        const Uint32 blue = mix(srcB, (d >> bShift) & 0xFFu);
+        begin[i] = (d & others) | (red << rShift) | (green << gShift) | (blue << bShift);
     }
 }
 
