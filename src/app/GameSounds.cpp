@@ -9,6 +9,11 @@
 
 #include "engine/audio/Synth.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -138,6 +143,16 @@ std::shared_ptr<engine::AudioClip> EndJingle() {
     return synth.Render("EndJingle");
 }
 
+// Where the worker and the game's thread share a processor, the game's
+// thread goes first, so that the worker does not slow the first frames.
+// Linux gives each thread a niceness of its own; elsewhere the worker keeps
+// the normal priority.
+void GiveWayToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
 } // namespace
 
 GameSounds GameSounds::Make() {
@@ -152,6 +167,7 @@ GameSounds GameSounds::MakeInBackground() {
     std::shared_future<Made> made;
     try {
         made = std::async(std::launch::async, [] {
+                   GiveWayToTheGame();
                    const GameSounds sounds = Make();
                    Made samples;
                    // Each shares its clip's own samples, no copy.

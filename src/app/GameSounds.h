@@ -33,12 +33,12 @@ public:
     // Makes all seven here and now.
     static GameSounds Make();
     // Returns at once with seven pending clips, which all become ready
-    // together once one worker thread has made them. The worker only
-    // writes into their shared result, and whichever of the clips is
-    // destroyed last waits for it, so they may be dropped at any time. A
-    // clip that reached a mixer was ready, and so were the others: a
-    // device's thread never waits for the making.
-    // Without a thread to spare they are made here and now.
+    // together once one worker thread, at a priority below the game's, has
+    // made them. The worker only writes into their shared result, and
+    // whichever clip is destroyed last waits for it, so they may be dropped
+    // at any time. A clip that reached a mixer was ready, and so were the
+    // others: a device's thread never waits for the making. Without a
+    // thread to spare they are made here and now.
     static GameSounds MakeInBackground();
 
     const Clip& countdown() const { return m_clips[0]; }
