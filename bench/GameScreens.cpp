@@ -325,7 +325,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     state.counters["window_ms"] = phases.window / iterations * 1e3;
     state.counters["scene_ms"] = phases.scene / iterations * 1e3;
     state.counters["first_frame_ms"] = (scene - phases.window - phases.scene) / iterations * 1e3;
-    // The scene synthesises the game's sounds once as it is built.
+    // The scene has the game's sounds synthesised once, on a worker thread
+    // it starts as it is built: their time is off the start's path.
     constexpr int kSoundMakes = 5;
     const auto sounds = Clock::now();
     for (int i = 0; i < kSoundMakes; ++i) benchmark::DoNotOptimize(app::GameSounds::Make());

@@ -1,11 +1,18 @@
 #include "app/GameSounds.h"
 
 #include <cstdint>
+#include <future>
 #include <initializer_list>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/audio/Synth.h"
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace app {
 namespace {
@@ -136,12 +143,49 @@ std::shared_ptr<engine::AudioClip> EndJingle() {
     return synth.Render("EndJingle");
 }
 
+// Where the worker and the game's thread share a processor, the game's
+// thread goes first, so that the worker does not slow the first frames.
+// Linux gives each thread a niceness of its own; elsewhere the worker keeps
+// the normal priority.
+void GiveWayToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
 } // namespace
 
 GameSounds GameSounds::Make() {
     GameSounds sounds;
     sounds.m_clips = {Countdown(), Bell(), Found(), Missed(),
                       Click("ClickDown", 1800.0, 43), Click("ClickUp", 2300.0, 47), EndJingle()};
+    return sounds;
+}
+
+GameSounds GameSounds::MakeInBackground() {
+    using Made = std::array<engine::AudioClip::SharedSamples, kNames.size()>;
+    std::shared_future<Made> made;
+    try {
+        made = std::async(std::launch::async, [] {
+                   GiveWayToTheGame();
+                   const GameSounds sounds = Make();
+                   Made samples;
+                   // Each shares its clip's own samples, no copy.
+                   for (std::size_t i = 0; i < samples.size(); ++i)
+                       samples[i] = engine::AudioClip::SharedSamples(sounds.m_clips[i], &sounds.m_clips[i]->samples());
+                   return samples;
+               }).share();
+    } catch (const std::system_error&) {
+        return Make();
+    }
+    GameSounds sounds;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        // Made on a clip's first wait, from the worker's result: the clips
+        // own the worker's result between them, so the last one destroyed
+        // waits for the worker.
+        auto own = std::async(std::launch::deferred, [made, i] { return made.get()[i]; }).share();
+        sounds.m_clips[i] = engine::AudioClip::Pending(std::string(kNames[i]), Synth::kSampleRate, std::move(own));
+    }
     return sounds;
 }
 

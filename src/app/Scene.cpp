@@ -29,8 +29,8 @@ GameController* BuildController(CardsDataBaseCtrl* cards) {
     controller->m_GameMode = Vandra::GameMode::Party;
     controller->m_TeamColors = {style::kTeamOrange, style::kTeamBlue};
     controller->m_TeamPictos = {style::Sprite("Teams/Team1.svg"), style::Sprite("Teams/Team2.svg")};
-    // Made once: no sound is synthesised again while playing.
-    const GameSounds sounds = GameSounds::Make();
+    // Made once, off the start's path: no sound is synthesised again while playing.
+    const GameSounds sounds = GameSounds::MakeInBackground();
     engine::GameObject* speakers = engine::GameObject::Create("Sounds", object);
     controller->m_timerSound = Sound(speakers, "Countdown", sounds.countdown());
     controller->m_bellSound = Sound(speakers, "Bell", sounds.bell());

@@ -103,6 +103,38 @@ TEST(GameSoundsTest, TwoMakesGiveTheSameSamples) {
         EXPECT_EQ(again.clips()[i]->samples(), Sounds().clips()[i]->samples()) << GameSounds::kNames[i];
 }
 
+// The scene's way: made on a worker while the start goes on. Read at once
+// (waiting for the worker) or once made, each clip is the one Make makes.
+TEST(GameSoundsTest, MadeInTheBackgroundTheyAreTheSameClips) {
+    for (const bool readAtOnce : {true, false}) {
+        const GameSounds pending = GameSounds::MakeInBackground();
+        if (!readAtOnce) {
+            for (const GameSounds::Clip& clip : pending.clips()) clip->length(); // all ready now
+        }
+        for (std::size_t i = 0; i < GameSounds::kNames.size(); ++i) {
+            const GameSounds::Clip& clip = pending.clips()[i];
+            const GameSounds::Clip& made = Sounds().clips()[i];
+            ASSERT_NE(clip, nullptr);
+            EXPECT_EQ(clip->name(), made->name());
+            EXPECT_EQ(clip->sampleRate(), made->sampleRate());
+            EXPECT_EQ(clip->length(), made->length()) << made->name();
+            EXPECT_EQ(clip->samples(), made->samples()) << made->name();
+            EXPECT_EQ(pending.clip(made->name()), clip);
+        }
+    }
+}
+
+// Under the address sanitizer: the worker must not write into clips that
+// are gone, and the last clip to go waits for it rather than leaving it
+// running past the end of the process.
+TEST(GameSoundsTest, DroppedWhileTheWorkerMakesThem) {
+    { const GameSounds dropped = GameSounds::MakeInBackground(); }
+    GameSounds::Clip kept = GameSounds::MakeInBackground().bell();
+    EXPECT_EQ(kept->samples(), Sounds().bell()->samples()) << "one clip kept when the others are gone";
+    kept = GameSounds::MakeInBackground().found();
+    kept.reset();
+}
+
 TEST(GameSoundsTest, CountdownTicksOnTheWholeSecondsRisingThenEndsOnItsAccent) {
     const std::vector<float>& countdown = Samples("Countdown");
     double lastPitch = 0.0;

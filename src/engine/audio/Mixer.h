@@ -17,7 +17,8 @@ public:
     virtual ~Mixer() = default;
 
     // Starts the clip at position (seconds). A position at or past the
-    // clip's end plays nothing and returns 0.
+    // clip's end plays nothing and returns 0. A pending clip is waited for
+    // here, on the caller's thread, so a voice only ever holds a ready clip.
     virtual Voice Play(std::shared_ptr<const AudioClip> clip, double position, float volume) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;

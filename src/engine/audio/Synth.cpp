@@ -48,6 +48,71 @@ double Periodic(Synth::Wave wave, double phase, double step) {
     return 0.0;
 }
 
+// A sine of steady frequency by the recurrence
+// sin(x + w) = 2 cos(w) sin(x) - sin(x - w): a multiplication and a
+// subtraction a sample instead of a call to sin. Its rounding errors add up
+// from sample to sample, so it starts afresh from sin every kRestart
+// samples, which keeps it within about 1e-11 of sin at any pitch.
+class SteadySine {
+public:
+    explicit SteadySine(double step) : m_step(step), m_twiceCos(2.0 * std::cos(kTurn * step)) {}
+
+    // The sine at phase (in cycles), which moves on by one step a call.
+    double Next(double phase) {
+        if (m_left == 0) {
+            m_current = std::sin(kTurn * phase);
+            m_previous = std::sin(kTurn * (phase - m_step));
+            m_left = kRestart;
+        }
+        --m_left;
+        const double value = m_current;
+        m_current = m_twiceCos * m_current - m_previous;
+        m_previous = value;
+        return value;
+    }
+
+private:
+    static constexpr double kTurn = 2.0 * std::numbers::pi;
+    static constexpr int kRestart = 512;
+
+    double m_step;
+    double m_twiceCos;
+    double m_current = 0.0;
+    double m_previous = 0.0;
+    int m_left = 0;
+};
+
+// An envelope's level over time for a note held for `hold` seconds, with
+// what stays the same from sample to sample worked out once.
+class EnvelopeCurve {
+public:
+    EnvelopeCurve(const Synth::Envelope& shape, double hold)
+        : m_shape(shape), m_hold(std::max(0.0, hold)), m_releasedFrom(Held(m_hold)) {}
+
+    double At(double t) const {
+        if (t < 0.0) return 0.0;
+        if (t <= m_hold) return Held(t);
+        if (t >= m_hold + m_shape.release) return 0.0;
+        const double rest = 1.0 - (t - m_hold) / m_shape.release;
+        return m_releasedFrom * rest * rest;
+    }
+
+private:
+    // The level while the note is held.
+    double Held(double at) const {
+        if (at < m_shape.attack) return at / m_shape.attack;
+        if (at < m_shape.attack + m_shape.decay) {
+            const double rest = 1.0 - (at - m_shape.attack) / m_shape.decay;
+            return m_shape.sustain + (1.0 - m_shape.sustain) * rest * rest;
+        }
+        return m_shape.sustain;
+    }
+
+    Synth::Envelope m_shape;
+    double m_hold;
+    double m_releasedFrom;
+};
+
 bool Finite(const Synth::Note& note) {
     const Synth::Envelope& shape = note.envelope;
     return std::isfinite(note.start) && std::isfinite(note.hold) && std::isfinite(note.frequency) &&
@@ -58,22 +123,7 @@ bool Finite(const Synth::Note& note) {
 
 } // namespace
 
-double Synth::Envelope::Level(double t, double hold) const {
-    const auto held = [this](double at) {
-        if (at < attack) return at / attack;
-        if (at < attack + decay) {
-            const double rest = 1.0 - (at - attack) / decay;
-            return sustain + (1.0 - sustain) * rest * rest;
-        }
-        return sustain;
-    };
-    if (t < 0.0) return 0.0;
-    hold = std::max(0.0, hold);
-    if (t <= hold) return held(t);
-    if (t >= hold + release) return 0.0;
-    const double rest = 1.0 - (t - hold) / release;
-    return held(hold) * rest * rest;
-}
+double Synth::Envelope::Level(double t, double hold) const { return EnvelopeCurve(*this, hold).At(t); }
 
 double Synth::Envelope::Length(double hold) const { return std::max(0.0, hold) + std::max(0.0, release); }
 
@@ -104,20 +154,27 @@ void Synth::Add(const Note& note) {
                                   : 1.0;
     const double smoothing = note.lowPass > 0.0 ? 1.0 - std::exp(-2.0 * std::numbers::pi * note.lowPass / rate) : 1.0;
 
+    const EnvelopeCurve envelope(note.envelope, hold);
+    const bool steadySine = note.wave == Wave::Sine && glideRatio == 1.0;
+    SteadySine sine(frequency / rate);
     double phase = 0.0;
     double filtered = 0.0;
     for (std::size_t n = 0; n < count; ++n) {
         const std::int64_t at = first + static_cast<std::int64_t>(n);
         if (at >= static_cast<std::int64_t>(m_mix.size())) break;
         const double step = frequency / rate;
-        const double raw = note.wave == Wave::Noise ? NextNoise() : Periodic(note.wave, phase, step);
-        filtered += smoothing * (raw - filtered);
+        const double raw = note.wave == Wave::Noise ? NextNoise()
+                           : steadySine             ? sine.Next(phase)
+                                                    : Periodic(note.wave, phase, step);
+        filtered = note.lowPass > 0.0 ? filtered + smoothing * (raw - filtered) : raw;
         if (at >= 0) {
-            const double level = note.envelope.Level(static_cast<double>(n) / rate, hold);
+            const double level = envelope.At(static_cast<double>(n) / rate);
             m_mix[static_cast<std::size_t>(at)] += static_cast<float>(filtered * level * note.gain);
         }
+        // A step is at most half a cycle (the frequency is at most Nyquist's),
+        // so one subtraction wraps the phase.
         phase += step;
-        phase -= std::floor(phase);
+        if (phase >= 1.0) phase -= 1.0;
         if (static_cast<std::int64_t>(n) < holdEnd) frequency *= glideRatio;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "engine/audio/Synth.h"
@@ -72,6 +73,28 @@ INSTANTIATE_TEST_SUITE_P(Waves, SynthWaveTest,
                          testing::Values(WaveCase{Wave::Sine, 880, 0.7071}, WaveCase{Wave::Square, 880, 1.0},
                                          WaveCase{Wave::Triangle, 880, 0.5774}, WaveCase{Wave::Saw, 880, 0.5774},
                                          WaveCase{Wave::Noise, 0, 0.5774}));
+
+// A steady sine is not made by calling sin for every sample; whatever makes
+// it must still give the sampled sine, from the first sample to the last of
+// a long note, from a low hum to just under Nyquist's frequency.
+TEST(SynthSineTest, ASteadySineIsTheSampledSineThroughALongNote) {
+    for (const double frequency : {20.0, 440.0, 12345.6, 23990.0}) {
+        constexpr double seconds = 10.0;
+        Synth synth(seconds);
+        synth.Add({.hold = seconds, .frequency = frequency, .envelope = kFlat});
+        const std::vector<float> samples = Render(synth);
+        ASSERT_EQ(samples.size(), At(seconds));
+        std::vector<double> expected(samples.size());
+        double loudest = 0.0;
+        for (std::size_t n = 0; n < expected.size(); ++n) {
+            expected[n] = std::sin(2.0 * std::numbers::pi * frequency * static_cast<double>(n) / kRate);
+            loudest = std::max(loudest, std::abs(expected[n]));
+        }
+        double worst = 0.0;
+        for (std::size_t n = 0; n < samples.size(); ++n) worst = std::max(worst, std::abs(samples[n] - expected[n] / loudest));
+        EXPECT_LT(worst, 1e-6) << frequency << " Hz";
+    }
+}
 
 TEST(SynthEnvelopeTest, RisesDecaysToSustainHoldsAndReleases) {
     const Synth::Envelope envelope{.attack = 0.1, .decay = 0.2, .sustain = 0.5, .release = 0.3};

@@ -5,6 +5,7 @@
 namespace engine {
 
 Mixer::Voice HeadlessMixer::Play(std::shared_ptr<const AudioClip> clip, double position, float) {
+    // length() waits for a pending clip, as the SDL mixer does.
     if (!clip || position >= clip->length()) return 0;
     m_starts.push_back(Start{clip->name(), position});
     const Voice id = ++m_nextVoice;

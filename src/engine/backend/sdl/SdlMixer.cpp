@@ -49,6 +49,8 @@ void SdlMixer::Unlock() const {
 }
 
 Mixer::Voice SdlMixer::Play(std::shared_ptr<const AudioClip> clip, double position, float volume) {
+    // length() waits for a pending clip's samples, before the device's
+    // thread can see the clip: the callback must never wait.
     if (!clip || position >= clip->length()) return 0;
     Lock();
     const Voice id = ++m_nextVoice;
