@@ -1,5 +1,6 @@
 // The screens of a turn: team formation, round start, the turn itself, its
 // summary and the hand-over to the next team.
+#include "app/FitTextSize.h"
 #include "app/SceneParts.h"
 #include "app/SceneStyle.h"
 #include "app/TeamTint.h"
@@ -155,6 +156,8 @@ engine::Animator* BuildTurn(const SceneContext& ctx, const GamePanelParts& game)
     card->AddComponent<engine::Image>()->color = style::kText;
     screen->m_CardTitle = style::Slot(card, "CardTitle", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-40.0f, -40.0f}}, 80.0f, true);
     screen->m_CardTitle->color = style::kNight;
+    // The longest names and words shrink into the card rather than break.
+    screen->m_CardTitle->gameObject()->AddComponent<FitTextSize>();
     screen->m_CardLeft = style::Slot(object, "CardsLeft", Band(810.0f, 60.0f), 36.0f);
     screen->m_TopBarText = BuildTopBar(object, "", ctx, true, false)->TobBarTitle;
     return panel;

@@ -220,6 +220,15 @@ protected:
         return cards;
     }
 
+    // Writes a card's name in the label at that path of the game panel, as its screen would.
+    static std::function<void(Vandra::VdrCard&)> Write(const std::string& path) {
+        const engine::GameObject* object = engine::Scene::Find(kScreens + path);
+        auto* label = object ? object->GetComponent<engine::TextGraphic>() : nullptr;
+        return [label](Vandra::VdrCard& card) {
+            if (label) label->set_text(card.title);
+        };
+    }
+
     // Shows each card's name in the label of that screen, one frame each:
     // no label of the screen may run outside its rectangle, and the name
     // must keep every word whole on one line at a size read at arm's length.
@@ -268,6 +277,10 @@ TEST_P(CardTitlesRenderTest, EveryNameOfTheDeckFitsWholeWhereverACardIsNamed) {
     Click(std::string(kScreens) + "TeamFormation/NextButton");
     m_cards = EveryCard(controller);
     ASSERT_FALSE(m_cards.empty());
+
+    // The turn's card, given the name directly.
+    Click(std::string(kScreens) + "RoundStart/StartButton");
+    EveryNameFitsWhole("Turn", "Card/CardTitle", Write("Turn/Card/CardTitle"));
 
     // The biography's detail shows any card of the match, as its list asks the controller.
     engine::Scene::Find("Canvas/GamePanel")
