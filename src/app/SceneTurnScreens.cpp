@@ -45,7 +45,8 @@ engine::Template PropositionLine() {
         line->m_BackgroundImg->color = style::kDusk;
         line->m_YesTextColor = style::kText;
         line->m_NoTextColor = engine::Color{0.62f, 0.62f, 0.66f, 1.0f};
-        engine::GameObject* name = style::Child(&root, "CardName", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {-70.0f, 0.0f}, {-180.0f, 0.0f}});
+        // The name reaches to just before the switch: two lines hold any card's name.
+        engine::GameObject* name = style::Child(&root, "CardName", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {-50.0f, 0.0f}, {-140.0f, 0.0f}});
         line->m_CardName = name->AddComponent<engine::Label>();
         line->m_CardName->set_font(engine::FontAsset::Load("bold"));
         line->m_CardName->set_fontSize(40.0f);

@@ -278,9 +278,12 @@ TEST_P(CardTitlesRenderTest, EveryNameOfTheDeckFitsWholeWhereverACardIsNamed) {
     m_cards = EveryCard(controller);
     ASSERT_FALSE(m_cards.empty());
 
-    // The turn's card, given the name directly.
+    // The turn's card, then a line of the turn's summary, each given the name directly.
     Click(std::string(kScreens) + "RoundStart/StartButton");
     EveryNameFitsWhole("Turn", "Card/CardTitle", Write("Turn/Card/CardTitle"));
+    PlayTurnByTheClock(controller);
+    EveryNameFitsWhole("TurnSummary", "Cards/Content/Proposition/CardName",
+                       Write("TurnSummary/Cards/Content/Proposition/CardName"));
 
     // The biography's detail shows any card of the match, as its list asks the controller.
     engine::Scene::Find("Canvas/GamePanel")
