@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ struct Version {
     const char* deviceLocale;
     const char* code;
 };
+void PrintTo(const Version& version, std::ostream* out) { *out << version.code; }
 
 void CollectOverflows(const engine::GameObject& object, std::vector<std::string>& overflows) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
@@ -180,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, ScreensRenderTest,
                          testing::Values(Version{"en_GB.UTF-8", "GB"}, Version{"el_GR.UTF-8", "GR"}),
                          [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.code); });
 
-// The names of one version's cards wherever a screen shows a card's name.
-// A deck is that of a version in its language, chosen from the device.
+// The cards of one version in its language, as a device of that locale gets them.
 struct Deck {
     const char* deviceLocale;
     const char* country;
     const char* language;
     const char* name;
 };
+void PrintTo(const Deck& deck, std::ostream* out) { *out << deck.name; }
 
 // The smallest size a card's name may take: still read from a phone held at arm's length.
 constexpr float kArmsLength = 40.0f;
@@ -250,7 +252,7 @@ protected:
             CollectOverflows(*panel, overflows);
             for (const std::string& overflow : overflows) ADD_FAILURE() << m_version << " runs outside its rectangle: " << overflow;
             EXPECT_EQ(Words(title->layout().PlainText()), Words(card.title))
-                << m_version << " " << label << ": a word is cut across lines";
+                << m_version << " " << label << ": a word of \"" << card.title << "\" is cut across lines";
             EXPECT_GE(title->fontSize(), kArmsLength) << m_version << " " << label << " \"" << card.title << "\"";
             const float size = title->fontSize();
             const float height = title->preferredHeight();
@@ -285,11 +287,13 @@ TEST_P(CardTitlesRenderTest, EveryNameOfTheDeckFitsWholeWhereverACardIsNamed) {
     EveryNameFitsWhole("TurnSummary", "Cards/Content/Proposition/CardName",
                        Write("TurnSummary/Cards/Content/Proposition/CardName"));
 
-    // The biography's detail shows any card of the match, as its list asks the controller.
+    // The biographies: a line of their list, then the detail, which shows
+    // any card of the match, as the list asks the controller.
     engine::Scene::Find("Canvas/GamePanel")
         ->GetComponent<Brakmo::ScreenManager>()
         ->OpenPanel(engine::Scene::Find(std::string(kScreens) + "Biographies")->GetComponent<engine::Animator>());
     Frames(20);
+    EveryNameFitsWhole("Biographies", "Cards/Content/Biography/Title", Write("Biographies/Cards/Content/Biography/Title"));
     EveryNameFitsWhole("Biographies", "Detail/CardTitle", [&](Vandra::VdrCard& card) { controller.ShowBiography(card); });
 }
 
