@@ -2,6 +2,7 @@
 // last round, the result) and the biographies of the match's cards.
 #include <string>
 
+#include "app/FitTextSize.h"
 #include "app/SceneParts.h"
 #include "app/SceneStyle.h"
 #include "app/TeamTint.h"
@@ -150,8 +151,11 @@ engine::Animator* BuildBiographies(const SceneContext& ctx, const GamePanelParts
 
     engine::GameObject* detail = style::Child(object, "Detail", style::Fill());
     detail->AddComponent<engine::Image>()->color = style::kDusk;
-    screen->m_CardTitle = style::Slot(detail, "CardTitle", Band(160.0f, 140.0f), 64.0f, true);
-    screen->m_CardBio = style::Slot(detail, "CardBio", Band(320.0f, 700.0f), 36.0f);
+    // Room for three lines of the title: the longest names shrink a little
+    // into it rather than run into the biography.
+    screen->m_CardTitle = style::Slot(detail, "CardTitle", Band(160.0f, 230.0f), 64.0f, true);
+    screen->m_CardTitle->gameObject()->AddComponent<FitTextSize>();
+    screen->m_CardBio = style::Slot(detail, "CardBio", Band(410.0f, 640.0f), 36.0f);
     engine::Button* close = style::PlainButton(detail, "CloseButton", Band(1090.0f, 150.0f, 60.0f), style::kAccent);
     style::Picture(close->gameObject(), "Icon", "Icons/Close.svg", Box(0.5f, 0.5f, 90.0f, 90.0f));
     close->onClick.Add(ctx.controller, &GameController::HideBiography);

@@ -1,5 +1,6 @@
 // The screens of a turn: team formation, round start, the turn itself, its
 // summary and the hand-over to the next team.
+#include "app/FitTextSize.h"
 #include "app/SceneParts.h"
 #include "app/SceneStyle.h"
 #include "app/TeamTint.h"
@@ -50,7 +51,8 @@ engine::Template PropositionLine() {
         line->m_BackgroundImg->color = style::kDusk;
         line->m_YesTextColor = style::kText;
         line->m_NoTextColor = engine::Color{0.62f, 0.62f, 0.66f, 1.0f};
-        engine::GameObject* name = style::Child(&root, "CardName", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {-70.0f, 0.0f}, {-180.0f, 0.0f}});
+        // The name reaches to just before the switch: two lines hold any card's name.
+        engine::GameObject* name = style::Child(&root, "CardName", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {-50.0f, 0.0f}, {-140.0f, 0.0f}});
         line->m_CardName = name->AddComponent<engine::Label>();
         line->m_CardName->set_font(engine::FontAsset::Load("bold"));
         line->m_CardName->set_fontSize(40.0f);
@@ -168,6 +170,8 @@ engine::Animator* BuildTurn(const SceneContext& ctx, const GamePanelParts& game)
     card->AddComponent<engine::Image>()->color = style::kText;
     screen->m_CardTitle = style::Slot(card, "CardTitle", style::Place{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-40.0f, -40.0f}}, 80.0f, true);
     screen->m_CardTitle->color = style::kNight;
+    // The longest names and words shrink into the card rather than break.
+    screen->m_CardTitle->gameObject()->AddComponent<FitTextSize>();
     screen->m_CardLeft = style::Slot(object, "CardsLeft", Band(810.0f, 60.0f), 36.0f);
     screen->m_TopBarText = BuildTopBar(object, "", ctx, true, false)->TobBarTitle;
     return panel;

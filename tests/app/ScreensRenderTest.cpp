@@ -1,16 +1,22 @@
 // Every screen of the game drawn by the SDL backend under SDL's off-screen
 // video driver, in the British and the Greek version: no visible label may
 // need more room than its rectangle gives, measured with the real fonts.
-// The pictures stay in the test's temporary folder for a look by eye.
+// Then, in each version's deck, every card's name wherever a card is named:
+// a match shows only some of them. The pictures stay in the test's
+// temporary folder for a look by eye.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Scene.h"
+#include "engine/anim/Animator.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlTextMeasurer.h"
 #include "engine/core/DeviceLocale.h"
@@ -22,6 +28,8 @@
 #include "engine/ui/TextMeasurer.h"
 #include "locale/S_Locate.h"
 #include "rules/GameController.h"
+#include "rules/VdrCard.h"
+#include "screens/ScreenManager.h"
 #include "support/TempDir.h"
 #include "support/game/GameTest.h"
 
@@ -33,25 +41,7 @@ struct Version {
     const char* deviceLocale;
     const char* code;
 };
-
-// Overflows already reported to the screens' owners, left out until mended:
-// version, screen, and the start of the overflow's line.
-struct KnownOverflow {
-    const char* version;
-    const char* screen;
-    const char* label;
-};
-constexpr KnownOverflow kKnownOverflows[] = {
-    // A title on two lines needs more than the title band's 140 points.
-    {"GR", "biography", "Canvas/GamePanel/Biographies/Detail/CardTitle "},
-};
-
-bool IsKnown(std::string_view version, std::string_view screen, std::string_view overflow) {
-    for (const KnownOverflow& known : kKnownOverflows) {
-        if (version == known.version && screen == known.screen && overflow.starts_with(known.label)) return true;
-    }
-    return false;
-}
+void PrintTo(const Version& version, std::ostream* out) { *out << version.code; }
 
 void CollectOverflows(const engine::GameObject& object, std::vector<std::string>& overflows) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
@@ -61,11 +51,13 @@ void CollectOverflows(const engine::GameObject& object, std::vector<std::string>
     for (std::size_t i = 0; i < object.childCount(); ++i) CollectOverflows(*object.GetChild(i), overflows);
 }
 
-class ScreensRenderTest : public testing_support::GameTest, public testing::WithParamInterface<Version> {
+// The game as main builds it, drawn by the SDL backend, on a device of that
+// locale; `version` names its pictures and its failures.
+class SdlSceneTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        engine::DeviceLocale::SetOverride(engine::DeviceLocale::Parse(GetParam().deviceLocale));
+    void Start(const char* deviceLocale, std::string version) {
+        m_version = std::move(version);
+        engine::DeviceLocale::SetOverride(engine::DeviceLocale::Parse(deviceLocale));
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         engine::Engine::Reset();
         const auto options = engine::SdlBackend::Options::Offscreen();
@@ -88,17 +80,16 @@ protected:
 
     // Saves what the players see and checks every label on it.
     void Screen(const std::string& name) {
-        const auto file = m_pictures.path() / (std::string(GetParam().code) + "-" + name + ".png");
+        const auto file = m_pictures.path() / (m_version + "-" + name + ".png");
         EXPECT_TRUE(m_backend->SaveScreenshot(file)) << file;
         CheckLabels(name);
     }
     void CheckLabels(const std::string& name) {
         std::vector<std::string> overflows;
         for (std::size_t i = 0; i < engine::Scene::rootCount(); ++i) CollectOverflows(*engine::Scene::GetRoot(i), overflows);
-        std::erase_if(overflows, [&](const std::string& overflow) { return IsKnown(GetParam().code, name, overflow); });
         std::string list;
         for (const std::string& overflow : overflows) list += "\n  " + overflow;
-        EXPECT_TRUE(overflows.empty()) << GetParam().code << " " << name << ": labels run outside their rectangle:" << list;
+        EXPECT_TRUE(overflows.empty()) << m_version << " " << name << ": labels run outside their rectangle:" << list;
     }
 
     // Plays the running turn to its end: a few cards found, one answered wrongly, then the clock.
@@ -121,6 +112,15 @@ protected:
 
     engine::SdlBackend* m_backend = nullptr;
     testing_support::TempDir m_pictures;
+    std::string m_version;
+};
+
+class ScreensRenderTest : public SdlSceneTest, public testing::WithParamInterface<Version> {
+protected:
+    void SetUp() override {
+        SdlSceneTest::SetUp();
+        Start(GetParam().deviceLocale, GetParam().code);
+    }
 };
 
 TEST_P(ScreensRenderTest, NoLabelRunsOutsideItsRectangle) {
@@ -181,5 +181,127 @@ TEST_P(ScreensRenderTest, NoLabelRunsOutsideItsRectangle) {
 INSTANTIATE_TEST_SUITE_P(Versions, ScreensRenderTest,
                          testing::Values(Version{"en_GB.UTF-8", "GB"}, Version{"el_GR.UTF-8", "GR"}),
                          [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.code); });
+
+// The cards of one version in its language, as a device of that locale gets them.
+struct Deck {
+    const char* deviceLocale;
+    const char* country;
+    const char* language;
+    const char* name;
+};
+void PrintTo(const Deck& deck, std::ostream* out) { *out << deck.name; }
+
+// The smallest size a card's name may take: still read from a phone held at arm's length.
+constexpr float kArmsLength = 40.0f;
+
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        if (end > start) words.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+class CardTitlesRenderTest : public SdlSceneTest, public testing::WithParamInterface<Deck> {
+protected:
+    void SetUp() override {
+        SdlSceneTest::SetUp();
+        Start(GetParam().deviceLocale, GetParam().name);
+    }
+
+    // Every card of the table, as the current version names it.
+    static std::vector<Vandra::VdrCard> EveryCard(const GameController& controller) {
+        std::vector<Vandra::VdrCard> cards;
+        for (const std::string& key : controller.m_cardsDB->GetCardsList({})) {
+            cards.emplace_back(key, controller.m_cardsDB->GetString(key, "Nom").value_or(""), "",
+                               controller.m_cardsDB->GetString(key, "Bio").value_or(""));
+        }
+        return cards;
+    }
+
+    // Writes a card's name in the label at that path of the game panel, as its screen would.
+    static std::function<void(Vandra::VdrCard&)> Write(const std::string& path) {
+        const engine::GameObject* object = engine::Scene::Find(kScreens + path);
+        auto* label = object ? object->GetComponent<engine::TextGraphic>() : nullptr;
+        return [label](Vandra::VdrCard& card) {
+            if (label) label->set_text(card.title);
+        };
+    }
+
+    // Shows each card's name in the label of that screen, one frame each:
+    // no label of the screen may run outside its rectangle, and the name
+    // must keep every word whole on one line at a size read at arm's length.
+    // The picture of the name that needed the most room is kept.
+    void EveryNameFitsWhole(const std::string& screen, const std::string& label,
+                            const std::function<void(Vandra::VdrCard&)>& show) {
+        const engine::GameObject* panel = engine::Scene::Find(kScreens + screen);
+        const engine::GameObject* object = engine::Scene::Find(kScreens + screen + "/" + label);
+        ASSERT_TRUE(panel && object && panel->activeInHierarchy()) << screen << "/" << label;
+        const auto* title = object->GetComponent<engine::TextGraphic>();
+        Vandra::VdrCard* tightest = nullptr;
+        float tightestSize = 0.0f;
+        float tightestHeight = 0.0f;
+        for (Vandra::VdrCard& card : m_cards) {
+            show(card);
+            engine::Engine::Step(engine::ScriptDriver::kFrameSeconds);
+            ASSERT_EQ(title->text(), card.title);
+            std::vector<std::string> overflows;
+            CollectOverflows(*panel, overflows);
+            for (const std::string& overflow : overflows) ADD_FAILURE() << m_version << " runs outside its rectangle: " << overflow;
+            EXPECT_EQ(Words(title->layout().PlainText()), Words(card.title))
+                << m_version << " " << label << ": a word of \"" << card.title << "\" is cut across lines";
+            EXPECT_GE(title->fontSize(), kArmsLength) << m_version << " " << label << " \"" << card.title << "\"";
+            const float size = title->fontSize();
+            const float height = title->preferredHeight();
+            if (!tightest || size < tightestSize || (size == tightestSize && height > tightestHeight)) {
+                tightest = &card;
+                tightestSize = size;
+                tightestHeight = height;
+            }
+        }
+        show(*tightest);
+        Frames(20);
+        Screen(screen + "-longest-name");
+    }
+
+    std::vector<Vandra::VdrCard> m_cards;
+};
+
+TEST_P(CardTitlesRenderTest, EveryNameOfTheDeckFitsWholeWhereverACardIsNamed) {
+    Frames(190);
+    ASSERT_EQ(S_Locate::Instance()->CurrentCountry()->Alpha2(), GetParam().country);
+    ASSERT_EQ(S_Locate::Instance()->CurrentLanguage()->Alpha2(), GetParam().language);
+    GameController& controller = *GameController::Instance();
+    Click("Canvas/MainMenu/PlayButton");
+    Click(std::string(kScreens) + "TeamFormation/NextButton");
+    m_cards = EveryCard(controller);
+    ASSERT_FALSE(m_cards.empty());
+
+    // The turn's card, then a line of the turn's summary, each given the name directly.
+    Click(std::string(kScreens) + "RoundStart/StartButton");
+    EveryNameFitsWhole("Turn", "Card/CardTitle", Write("Turn/Card/CardTitle"));
+    PlayTurnByTheClock(controller);
+    EveryNameFitsWhole("TurnSummary", "Cards/Content/Proposition/CardName",
+                       Write("TurnSummary/Cards/Content/Proposition/CardName"));
+
+    // The biographies: a line of their list, then the detail, which shows
+    // any card of the match, as the list asks the controller.
+    engine::Scene::Find("Canvas/GamePanel")
+        ->GetComponent<Brakmo::ScreenManager>()
+        ->OpenPanel(engine::Scene::Find(std::string(kScreens) + "Biographies")->GetComponent<engine::Animator>());
+    Frames(20);
+    EveryNameFitsWhole("Biographies", "Cards/Content/Biography/Title", Write("Biographies/Cards/Content/Biography/Title"));
+    EveryNameFitsWhole("Biographies", "Detail/CardTitle", [&](Vandra::VdrCard& card) { controller.ShowBiography(card); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, CardTitlesRenderTest,
+                         testing::Values(Deck{"fr_FR.UTF-8", "FR", "fr", "FR"}, Deck{"el_GR.UTF-8", "GR", "el", "GR"},
+                                         Deck{"pl_PL.UTF-8", "PL", "pl", "PL"}, Deck{"fr_CA.UTF-8", "CA", "fr", "CA"},
+                                         Deck{"nl_NL.UTF-8", "NL", "nl", "NL"}, Deck{"es_ES.UTF-8", "ES", "es", "ES"},
+                                         Deck{"ca_ES.UTF-8", "ES", "ca", "ES_ca"}, Deck{"en_GB.UTF-8", "GB", "en", "GB"}),
+                         [](const testing::TestParamInfo<Deck>& info) { return std::string(info.param.name); });
 
 } // namespace
