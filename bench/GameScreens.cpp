@@ -1,7 +1,7 @@
 // The game's real screens, built by app::BuildScene, on the SDL backend's
 // software renderer at 720 x 1280 off screen, against the floor of a bare
 // SDL2 loop (UiFloor.h) measured in the same run and drawing the same texts
-// at the same places:
+// and pictures at the same places, sizes and alpha:
 // - a steady frame of the turn screen while its timer runs, the seconds
 //   label changing once a second and the bar emptying ("floor_ratio": time
 //   per frame over the floor's, target 1.2; "floor_with_fills_ratio" against
@@ -10,9 +10,10 @@
 //   "allocs_per_frame"). The game redraws only what changed
 //   ("redrawn_screens": screens' worth of pixels redrawn per frame);
 //   "whole_frame_us" is the same frame drawn whole;
-// - start (window, scene, databases, sounds) to the first presented frame,
+// - start (window, scene, databases) to the first presented frame,
 //   against the floor opening its window and presenting the first frame's
-//   texts (target 1.5), with the time of each phase;
+//   texts and pictures (target 1.5), with the time of each phase; the
+//   sounds are made on a worker meanwhile ("sounds_ms": their synthesis);
 // - the main menu at rest and the turn summary waiting for its validation:
 //   a frame that changes nothing is neither drawn nor presented
 //   ("draws_per_frame", target 0); and one bounce of the menu's logo.
@@ -23,6 +24,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -34,6 +37,7 @@
 #include "app/Scene.h"
 #include "engine/anim/Animator.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SvgSize.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DeviceLocale.h"
 #include "engine/core/Engine.h"
@@ -149,16 +153,37 @@ std::string PlainText(const engine::TextBlock& block) {
     return plain;
 }
 
-// What the floor draws for the screen on show: its texts at their places
-// and sizes, and its opaque fills.
+// What the floor draws for the screen on show: its texts and pictures at
+// their places, sizes and alpha, and its opaque fills.
 struct FloorScreen {
     std::vector<UiFloor::Text> texts;
+    std::vector<UiFloor::Picture> pictures;
     std::vector<SDL_FRect> fills;
-    int pictures = 0; // which the floor does not draw
     // The opaque fills' area on screen in whole screens: above 1, the
     // screen's backgrounds paint over one another.
     double filledScreens = 0.0;
 };
+
+Uint8 Alpha(const engine::DrawCommand& command) {
+    return static_cast<Uint8>(std::lround(std::clamp(command.color.a, 0.0f, 1.0f) * 255.0f));
+}
+
+// A picture at the size the game draws it: its box, or the part of it
+// that keeps the picture's shape.
+UiFloor::Picture FloorPicture(const engine::DrawCommand& command) {
+    const std::filesystem::path file = engine::Paths::AssetsPath() / command.sprite->path();
+    SDL_FRect at{command.rect.x, command.rect.y, command.rect.width, command.rect.height};
+    if (command.keepAspect && file.extension() == ".svg") {
+        std::ifstream in(file);
+        const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (const auto natural = engine::ReadSvgSize(document)) {
+            const float scale = std::min(at.w / natural->width, at.h / natural->height);
+            at = {at.x + (at.w - natural->width * scale) / 2, at.y + (at.h - natural->height * scale) / 2,
+                  natural->width * scale, natural->height * scale};
+        }
+    }
+    return {file.string(), at, Alpha(command)};
+}
 
 FloorScreen ScreenOnShow() {
     engine::DrawList list;
@@ -169,14 +194,14 @@ FloorScreen ScreenOnShow() {
         if (command.kind == engine::DrawCommand::Kind::Text && command.text) {
             const std::string text = PlainText(*command.text);
             const int size = static_cast<int>(std::lround(command.text->fontSize() * command.scale));
-            if (!text.empty() && size > 0) screen.texts.push_back({text, size, at});
+            if (!text.empty() && size > 0) screen.texts.push_back({text, size, at, Alpha(command)});
         } else if (command.kind == engine::DrawCommand::Kind::Fill && command.color.a >= 1.0f) {
             screen.fills.push_back(at);
             const float width = std::min(at.x + at.w, kWidth) - std::max(at.x, 0.0f);
             const float height = std::min(at.y + at.h, kHeight) - std::max(at.y, 0.0f);
             if (width > 0.0f && height > 0.0f) screen.filledScreens += width * height / (kWidth * kHeight);
-        } else if (command.kind == engine::DrawCommand::Kind::Picture) {
-            ++screen.pictures;
+        } else if (command.kind == engine::DrawCommand::Kind::Picture && command.sprite) {
+            screen.pictures.push_back(FloorPicture(command));
         }
     }
     return screen;
@@ -188,7 +213,7 @@ std::string FontFile() { return engine::FontAsset::FontFile(engine::FontAsset::F
 double FloorSecondsPerFrame(const FloorScreen& screen, int frames, bool withFills) {
     PrepareProcess();
     UiFloor floor;
-    if (!floor.Open(screen.texts, FontFile().c_str())) return 0.0;
+    if (!floor.Open(screen.texts, FontFile().c_str(), screen.pictures)) return 0.0;
     if (withFills) {
         for (const SDL_FRect& fill : screen.fills) floor.AddFill(fill);
     }
@@ -235,7 +260,7 @@ void BM_TurnSteadyFrame(benchmark::State& state) {
     const int secondsAfter = GameController::Instance()->CurrentTimer();
     const auto texts = static_cast<double>(screen.texts.size());
     const auto fills = static_cast<double>(screen.fills.size());
-    const auto pictures = static_cast<double>(screen.pictures);
+    const auto pictures = static_cast<double>(screen.pictures.size());
     const double filledScreens = screen.filledScreens;
     StopScene();
     if (!stillPlaying) {
@@ -265,7 +290,7 @@ void BM_TurnSteadyFrame(benchmark::State& state) {
 double FloorStartSeconds(const FloorScreen& screen) {
     const auto start = Clock::now();
     UiFloor floor;
-    if (!floor.Open(screen.texts, FontFile().c_str())) return 0.0;
+    if (!floor.Open(screen.texts, FontFile().c_str(), screen.pictures)) return 0.0;
     floor.Frame();
     const double seconds = Seconds(start);
     floor.Close();
@@ -331,7 +356,7 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     const auto sounds = Clock::now();
     for (int i = 0; i < kSoundMakes; ++i) benchmark::DoNotOptimize(app::GameSounds::Make());
     state.counters["sounds_ms"] = Seconds(sounds) / kSoundMakes * 1e3;
-    state.counters["pictures"] = static_cast<double>(screen.pictures);
+    state.counters["pictures"] = static_cast<double>(screen.pictures.size());
     state.counters["texts"] = static_cast<double>(screen.texts.size());
 }
 

@@ -1,13 +1,15 @@
 // UiFloor: the floor the interface's frames are measured against: a bare
 // SDL2 loop on the same window and renderer that clears and draws the same
-// number of text textures, each made once with SDL2_ttf, with nothing in
-// between. What the interface costs beyond it is the interface's own cost.
+// texts (each made once with SDL2_ttf) and the same pictures (each made once
+// with SDL2_image at the size it is drawn), at the same alpha, with nothing
+// in between. What the interface costs beyond it is the interface's own cost.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 class UiFloor {
@@ -16,10 +18,16 @@ public:
         std::string text;
         int size;
         SDL_FRect at;
+        Uint8 alpha = 255;
+    };
+    struct Picture {
+        std::string file; // PNG, or SVG rasterised at the size of `at`
+        SDL_FRect at;
+        Uint8 alpha = 255;
     };
 
     // Opens the window (720 x 1280, software, off screen) and makes the textures.
-    bool Open(const std::vector<Text>& texts, const char* fontFile) {
+    bool Open(const std::vector<Text>& texts, const char* fontFile, const std::vector<Picture>& pictures = {}) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return false;
         m_window = SDL_CreateWindow("floor", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
@@ -41,9 +49,29 @@ public:
             at.w = static_cast<float>(surface->w);
             at.h = static_cast<float>(surface->h);
             SDL_FreeSurface(surface);
+            SDL_SetTextureAlphaMod(texture, text.alpha);
             m_textures.push_back({texture, at});
         }
         if (font) TTF_CloseFont(font);
+        for (const Picture& picture : pictures) {
+            SDL_Surface* surface = nullptr;
+            if (picture.file.ends_with(".svg")) {
+                SDL_RWops* source = SDL_RWFromFile(picture.file.c_str(), "rb");
+                if (source) {
+                    surface = IMG_LoadSizedSVG_RW(source, static_cast<int>(picture.at.w + 0.5f),
+                                                  static_cast<int>(picture.at.h + 0.5f));
+                    SDL_RWclose(source);
+                }
+            } else {
+                surface = IMG_Load(picture.file.c_str());
+            }
+            if (!surface) return false;
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            SDL_FreeSurface(surface);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureAlphaMod(texture, picture.alpha);
+            m_textures.push_back({texture, picture.at});
+        }
         return true;
     }
 

@@ -165,6 +165,33 @@ TEST_F(SdlRendering, AnSvgIsRasterisedAgainOnlyOnceItsNewSizeHoldsStill) {
     EXPECT_EQ(textures.loads(), first + 2);
 }
 
+TEST_F(SdlRendering, SeeThroughFillsBlendWithWhatLiesBeneath) {
+    backend->renderer().clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    // The first fill of the screen lies over the clear colour only; the
+    // second over the first.
+    auto* wash = Place("Wash", root, {0, 0, 720, 1280})->AddComponent<engine::Image>();
+    wash->color = {1.0f, 1.0f, 1.0f, 0.5f};
+    auto* tint = Place("Tint", root, {100, 100, 200, 200})->AddComponent<engine::Image>();
+    tint->color = {1.0f, 0.0f, 0.0f, 0.25f};
+    StepFrames(1);
+    const Pixels pixels = Presented();
+    ASSERT_GT(pixels.width, 0);
+    const int washed = Channel(pixels.At(500, 500), 16);
+    EXPECT_NEAR(washed, 128, 1);
+    EXPECT_EQ(Channel(pixels.At(500, 500), 8), washed);
+    // Red over grey at a quarter: 0.25 * 255 + 0.75 * 128 for red, 0.75 * 128 for the rest.
+    EXPECT_NEAR(Channel(pixels.At(200, 200), 16), 160, 1);
+    EXPECT_NEAR(Channel(pixels.At(200, 200), 8), 96, 1);
+    EXPECT_NEAR(Channel(pixels.At(200, 200), 0), 96, 1);
+    // A partial frame blends the same.
+    tint->color.a = 0.75f;
+    StepFrames(1);
+    const Pixels after = Presented();
+    EXPECT_NEAR(Channel(after.At(200, 200), 16), 223, 1);
+    EXPECT_NEAR(Channel(after.At(200, 200), 8), 32, 1);
+    EXPECT_EQ(after.At(500, 500), pixels.At(500, 500));
+}
+
 TEST_F(SdlRendering, ASoftMaskFadesTowardsItsEdges) {
     auto* content = Place("Content", root, {0, 200, 720, 400});
     auto* mask = content->AddComponent<engine::SoftMask>();

@@ -46,27 +46,34 @@ SDL_FRect PictureArea(const DrawCommand& command, const SdlTextures::Picture& pi
 // Source over destination at alpha/255 in each 8-bit channel, rounded to
 // the nearest: a panel fading in over the whole screen costs one tight pass
 // over its pixels instead of SDL's generic per-pixel path.
+// Whole pixels as SDL's own fill takes them: the position and size cut to integers.
+SDL_Rect FillPixels(const DrawCommand& command) {
+    const Rect& r = command.rect;
+    return SDL_Rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+}
+
+// One 8-bit channel of source over destination at alpha/255, to the nearest.
+constexpr Uint32 BlendChannel(Uint32 source, Uint32 destination, Uint32 alpha) {
+    const Uint32 sum = source * alpha + 128u + destination * (255u - alpha);
+    return (sum + (sum >> 8)) >> 8; // sum / 255, rounded
+}
+
 void BlendRow(Uint32* begin, Uint32* end, const SDL_PixelFormat& format, Uint32 colour, Uint8 alpha) {
     // Locals, not the format's fields: the pixels written could alias them,
     // which would stop the loop from being vectorised.
     const Uint32 rShift = format.Rshift;
     const Uint32 gShift = format.Gshift;
     const Uint32 bShift = format.Bshift;
-    const Uint32 keep = 255u - alpha;
     const Uint32 others = ~(format.Rmask | format.Gmask | format.Bmask);
-    const Uint32 srcR = ((colour >> rShift) & 0xFFu) * alpha + 128u;
-    const Uint32 srcG = ((colour >> gShift) & 0xFFu) * alpha + 128u;
-    const Uint32 srcB = ((colour >> bShift) & 0xFFu) * alpha + 128u;
-    const auto mix = [keep](Uint32 source, Uint32 destination) {
-        const Uint32 sum = source + destination * keep;
-        return (sum + (sum >> 8)) >> 8; // sum / 255, rounded
-    };
+    const Uint32 srcR = (colour >> rShift) & 0xFFu;
+    const Uint32 srcG = (colour >> gShift) & 0xFFu;
+    const Uint32 srcB = (colour >> bShift) & 0xFFu;
     const std::size_t count = static_cast<std::size_t>(end - begin);
     for (std::size_t i = 0; i < count; ++i) {
         const Uint32 d = begin[i];
-        const Uint32 red = mix(srcR, (d >> rShift) & 0xFFu);
-        const Uint32 green = mix(srcG, (d >> gShift) & 0xFFu);
-        const Uint32 blue = mix(srcB, (d >> bShift) & 0xFFu);
+        const Uint32 red = BlendChannel(srcR, (d >> rShift) & 0xFFu, alpha);
+        const Uint32 green = BlendChannel(srcG, (d >> gShift) & 0xFFu, alpha);
+        const Uint32 blue = BlendChannel(srcB, (d >> bShift) & 0xFFu, alpha);
         begin[i] = (d & others) | (red << rShift) | (green << gShift) | (blue << bShift);
     }
 }
@@ -79,11 +86,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* so
 void SdlRenderer::Render(const DrawList& list) {
     MeasureBounds(list);
     m_settling.clear();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     const SDL_Rect output = OutputArea();
     DrawRegion(list, output);
     m_pixelsRedrawn = static_cast<long long>(output.w) * output.h;
@@ -122,12 +124,6 @@ void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) 
         SDL_Rect area{};
         if (!SDL_IntersectRect(&region, &output, &area)) continue;
         m_pixelsRedrawn += static_cast<long long>(area.w) * area.h;
-        DrawCommand clear;
-        clear.rect = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                          static_cast<float>(area.h)};
-        clear.color = Color{clearColor.r, clearColor.g, clearColor.b, 1.0f};
-        SDL_RenderSetClipRect(m_renderer, &area);
-        DrawFill(clear);
         DrawRegion(list, area);
     }
     EndFrame();
@@ -135,7 +131,21 @@ void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) 
 
 void SdlRenderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
     const std::vector<DrawCommand>& commands = list.commands();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    std::size_t first = 0;
+    while (first < commands.size() && !SDL_HasIntersection(&m_bounds[first], &region)) ++first;
+    // Under the region's first fill lies the clear colour: in software, a
+    // see-through fill there is drawn solid in the colour it would blend to,
+    // and one that covers the whole region saves clearing it first.
+    const bool flatFirst = first < commands.size() && IsFlatFill(commands[first]);
+    if (!flatFirst || !FillCovers(commands[first], region)) {
+        SDL_RenderSetClipRect(m_renderer, &region);
+        DrawCommand clear;
+        clear.rect = Rect{static_cast<float>(region.x), static_cast<float>(region.y), static_cast<float>(region.w),
+                          static_cast<float>(region.h)};
+        clear.color = Color{clearColor.r, clearColor.g, clearColor.b, 1.0f};
+        DrawFill(clear);
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
         if (!SDL_HasIntersection(&m_bounds[i], &region)) continue;
         SDL_Rect clip = region;
@@ -145,13 +155,44 @@ void SdlRenderer::DrawRegion(const DrawList& list, const SDL_Rect& region) {
         }
         SDL_RenderSetClipRect(m_renderer, &clip);
         switch (command.kind) {
-        case DrawCommand::Kind::Fill: DrawFill(command); break;
+        case DrawCommand::Kind::Fill:
+            if (i == first && flatFirst) {
+                DrawCommand solid = command;
+                solid.color = OverClear(command.color);
+                DrawFill(solid);
+            } else {
+                DrawFill(command);
+            }
+            break;
         case DrawCommand::Kind::Picture:
             if (DrawPicture(command)) m_settling.push_back(m_bounds[i]);
             break;
         case DrawCommand::Kind::Text: DrawText(command); break;
         }
     }
+}
+
+bool SdlRenderer::IsFlatFill(const DrawCommand& command) const {
+    const bool fades = command.clipped && (command.fadeTop > 0.0f || command.fadeBottom > 0.0f);
+    return m_softwareWindow && command.kind == DrawCommand::Kind::Fill && !fades && Byte(command.color.a) > 0;
+}
+
+bool SdlRenderer::FillCovers(const DrawCommand& command, const SDL_Rect& region) {
+    SDL_Rect pixels = FillPixels(command);
+    if (command.clipped) {
+        const SDL_Rect clip = Outer(command.clip);
+        SDL_IntersectRect(&pixels, &clip, &pixels);
+    }
+    SDL_Rect covered{};
+    return SDL_IntersectRect(&pixels, &region, &covered) && SDL_RectEquals(&covered, &region);
+}
+
+Color SdlRenderer::OverClear(const Color& color) const {
+    const Uint8 alpha = Byte(color.a);
+    const auto channel = [alpha](float source, float destination) {
+        return static_cast<float>(BlendChannel(Byte(source), Byte(destination), alpha)) / 255.0f;
+    };
+    return Color{channel(color.r, clearColor.r), channel(color.g, clearColor.g), channel(color.b, clearColor.b), 1.0f};
 }
 
 void SdlRenderer::EndFrame() {
@@ -239,12 +280,11 @@ bool SdlRenderer::FillDirect(const DrawCommand& command) {
     if (alpha != 255 && !eightBitChannels) return false;
     // What was queued before must land first.
     SDL_RenderFlush(m_renderer);
-    // Whole pixels as SDL's own fill takes them: the position and size cut to integers.
-    const Rect& r = command.rect;
-    int left = static_cast<int>(r.x);
-    int top = static_cast<int>(r.y);
-    int right = left + static_cast<int>(r.width);
-    int bottom = top + static_cast<int>(r.height);
+    const SDL_Rect pixels = FillPixels(command);
+    int left = pixels.x;
+    int top = pixels.y;
+    int right = pixels.x + pixels.w;
+    int bottom = pixels.y + pixels.h;
     if (SDL_RenderIsClipEnabled(m_renderer)) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(m_renderer, &clip);

@@ -56,8 +56,13 @@ public:
     SdlTextures& textures() { return m_textures; }
 
 private:
-    // Draws every command that reaches the region, clipped to it.
+    // Clears the region and draws every command that reaches it, clipped to it.
     void DrawRegion(const DrawList& list, const SDL_Rect& region);
+    // A fill written straight into the window's pixels, without a fade.
+    bool IsFlatFill(const DrawCommand& command) const;
+    static bool FillCovers(const DrawCommand& command, const SDL_Rect& region);
+    // The colour a fill of this colour gives over the clear colour, opaque.
+    Color OverClear(const Color& color) const;
     // Each command's pixels on screen, with a pixel of margin, into m_bounds.
     void MeasureBounds(const DrawList& list);
     void EndFrame();
