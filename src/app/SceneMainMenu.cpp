@@ -120,7 +120,7 @@ TopBar* BuildTopBar(engine::GameObject* panel, std::string_view titleKey, const 
 engine::Animator* BuildSplash(const SceneContext& ctx) {
     engine::Animator* panel = style::Panel(ctx.canvas, "Splash", style::kNight);
     engine::GameObject* object = panel->gameObject();
-    style::Picture(object, "Logo", "Logo.svg", Box(0.5f, 0.58f, 420.0f, 420.0f));
+    style::Picture(object, "Logo", "Logo.svg", Box(0.5f, 0.58f, 640.0f, 420.0f));
     style::Slot(object, "Title", Box(0.5f, 0.32f, 640.0f, 140.0f), 110.0f, true)->set_text("<b>Vandra!</b>");
     auto* splash = object->AddComponent<Splash>();
     splash->m_SplashTimeOut = 2.0f;
@@ -132,7 +132,7 @@ engine::Animator* BuildMainMenu(const SceneContext& ctx) {
     engine::Animator* panel = style::Panel(ctx.canvas, "MainMenu", style::kNight);
     engine::GameObject* menu = panel->gameObject();
     menu->AddComponent<MainMenu>();
-    style::Picture(menu, "Logo", "Logo.svg", Box(0.5f, 0.82f, 300.0f, 300.0f));
+    style::Picture(menu, "Logo", "Logo.svg", Box(0.5f, 0.82f, 560.0f, 300.0f));
 
     auto open = [screens = engine::Ref<Brakmo::ScreenManager>(ctx.screens)](engine::Animator* target) {
         return [screens, target = engine::Ref<engine::Animator>(target)] {
