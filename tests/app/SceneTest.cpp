@@ -150,7 +150,9 @@ TEST_F(SceneTest, AMatchFromTheMenuToTheEndScreen) {
 TEST_F(SceneTest, KeyboardPlaysATurn) {
     StartMatch();
     const int left = controller->CardsLeft();
-    // The found button is the turn screen's selected control.
+    // The found button is the turn screen's selected control, pressable
+    // once the screen has settled.
+    StepSeconds(0.5);
     Press("Enter");
     Press("Space");
     EXPECT_EQ(controller->CardsLeft(), left - 2);
@@ -163,6 +165,19 @@ TEST_F(SceneTest, KeyboardPlaysATurn) {
     Press("Escape");
     EXPECT_FALSE(settings->settingsShowed());
     EXPECT_EQ(Label("Canvas/GamePanel/Settings/Box/Title"), "<hidden>");
+}
+
+// Enter hammered on the found button as the time runs out: the press that
+// lands as the summary opens must not validate it unchecked.
+TEST_F(SceneTest, EnterHammeredAsTheTurnEndsLeavesTheSummaryToCheck) {
+    StartMatch();
+    StepSeconds(controller->TimeLeft() - 1.0);
+    int presses = 0;
+    while (controller->IsPlaying() && presses++ < 20) Press("Enter"); // four a second
+    ASSERT_FALSE(controller->IsPlaying());
+    Press("Enter");
+    EXPECT_TRUE(IsOpen("Canvas/GamePanel/TurnSummary"));
+    EXPECT_EQ(controller->CurrentTeamID(), 1);
 }
 
 // The turn screen's answer keys: F found, P pass, E error, each only while

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -47,6 +48,16 @@ void EventSystem::OnEnable() { Enabled().push_back(this); }
 
 void EventSystem::OnDisable() { std::erase(Enabled(), this); }
 
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    m_selected = object;
+    m_submitAllowedAt = Time::realtimeSinceStartup() + kSubmitGuardSeconds;
+}
+
+void EventSystem::Navigate(GameObject* object) {
+    m_selected = object;
+    m_submitAllowedAt = 0.0;
+}
+
 Selectable* EventSystem::SelectedControl() const {
     GameObject* selected = m_selected.get();
     return selected ? selected->GetComponent<Selectable>() : nullptr;
@@ -63,8 +74,9 @@ void EventSystem::HandleKey(Key key) {
     case Key::Enter:
     case Key::Space:
         // Not through an overlay: what a finger cannot reach, a key does not press.
-        if (Selectable* control = SelectedControl();
-            control && control->IsUsable() && !UiSystem::IsCovered(*control)) {
+        if (Selectable* control = SelectedControl(); control && control->IsUsable() &&
+                                                     Time::realtimeSinceStartup() >= m_submitAllowedAt &&
+                                                     !UiSystem::IsCovered(*control)) {
             control->OnSubmit();
         }
         break;
@@ -84,7 +96,7 @@ void EventSystem::MoveInOrder(int step) {
         const auto n = static_cast<long long>(controls.size());
         next = static_cast<std::size_t>(((at - controls.begin()) + step + n) % n);
     }
-    SetSelectedGameObject(controls[next]->gameObject());
+    Navigate(controls[next]->gameObject());
 }
 
 // The nearest control in the direction (screen axes, y down), favouring
@@ -93,7 +105,7 @@ void EventSystem::MoveTowards(float dx, float dy) {
     const std::vector<Selectable*> controls = NavigableControls();
     Selectable* from = SelectedControl();
     if (!from || std::find(controls.begin(), controls.end(), from) == controls.end()) {
-        if (!controls.empty()) SetSelectedGameObject(controls.front()->gameObject());
+        if (!controls.empty()) Navigate(controls.front()->gameObject());
         return;
     }
     const Vector2 origin = CenterOf(from);
@@ -111,7 +123,7 @@ void EventSystem::MoveTowards(float dx, float dy) {
             best = control;
         }
     }
-    if (best) SetSelectedGameObject(best->gameObject());
+    if (best) Navigate(best->gameObject());
 }
 
 } // namespace engine

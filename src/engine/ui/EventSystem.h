@@ -34,8 +34,13 @@ public:
     static EventSystem* current();
 
     GameObject* currentSelectedGameObject() const { return m_selected.get(); }
-    // Null clears the selection.
-    void SetSelectedGameObject(GameObject* object) { m_selected = object; }
+    // Null clears the selection. A control the game selects (a screen
+    // opening on its first button) cannot be pressed with Enter or Space
+    // for kSubmitGuardSeconds: a key hammered as one screen gives way to the
+    // next must not press the next screen's button. Moving the selection
+    // with the keys lifts the guard.
+    void SetSelectedGameObject(GameObject* object);
+    static constexpr double kSubmitGuardSeconds = 0.5;
 
     // Moves, presses or goes back as the key says (the input step calls it
     // with the keys no key shortcut took); other keys do nothing.
@@ -51,7 +56,11 @@ private:
     void MoveInOrder(int step);
     void MoveTowards(float dx, float dy);
 
+    // Selects as the player's navigation does, without the guard.
+    void Navigate(GameObject* object);
+
     Ref<GameObject> m_selected;
+    double m_submitAllowedAt = 0.0; // in real seconds since start-up
 };
 
 } // namespace engine

@@ -75,6 +75,7 @@ TEST_F(KeyRouting, AHeldKeyRepeatsOnlyTheMovesOfTheSelection) {
     }
     EXPECT_EQ(pressed, "");
     EXPECT_EQ(backs, 0);
+    StepFrames(30); // past the guard on a selection the game made
     Press(Key::Enter);
     EXPECT_EQ(pressed, "A");
 }

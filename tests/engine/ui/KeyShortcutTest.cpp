@@ -141,6 +141,7 @@ TEST_F(KeyShortcuts, ComeBeforeTheSelectionAndLeaveItAlone) {
     auto* events = root->AddComponent<engine::EventSystem>();
     Button* next = MakeButton("Next", screen, 360, 300, Key::Space);
     events->SetSelectedGameObject(found->gameObject());
+    StepFrames(30); // past the guard on a selection the game made
     Press(Key::Space);
     EXPECT_EQ(clicks, "Next;");
     Press(Key::F);

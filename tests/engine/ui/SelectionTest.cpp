@@ -85,10 +85,12 @@ TEST_F(Selection, EnterPressesTheSelectedControlAndEscapeGoesBack) {
     Press(Key::Enter); // nothing selected yet
     EXPECT_EQ(pressed, "");
     events->SetSelectedGameObject(b->gameObject());
+    StepFrames(30); // past the guard on a selection the game made
     Press(Key::Enter);
     Press(Key::Space);
     EXPECT_EQ(pressed, "BB");
     events->SetSelectedGameObject(d->gameObject()); // selected but not interactable
+    StepFrames(30);
     Press(Key::Enter);
     EXPECT_EQ(pressed, "BB");
     Press(Key::Escape);
@@ -98,6 +100,7 @@ TEST_F(Selection, EnterPressesTheSelectedControlAndEscapeGoesBack) {
 TEST_F(Selection, EnterDoesNotPressAControlUnderAnOverlay) {
     auto* events = root->AddComponent<EventSystem>();
     events->SetSelectedGameObject(b->gameObject());
+    StepFrames(30);
     // A dimming layer over the whole screen catches the pointer.
     auto* overlay = Place("Overlay", root, 360, 640, 720, 1280);
     overlay->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
@@ -106,6 +109,25 @@ TEST_F(Selection, EnterDoesNotPressAControlUnderAnOverlay) {
     overlay->SetActive(false);
     Press(Key::Enter);
     EXPECT_EQ(pressed, "B");
+}
+
+// A screen that opens selects its first button: a key still hammered from
+// the screen before must not press it at once.
+TEST_F(Selection, AControlTheGameSelectsTakesKeysOnlyOnceTheGuardHasPassed) {
+    auto* events = root->AddComponent<EventSystem>();
+    events->SetSelectedGameObject(b->gameObject());
+    Press(Key::Enter);
+    StepFrames(static_cast<int>(EventSystem::kSubmitGuardSeconds * 60) - 3);
+    Press(Key::Space);
+    EXPECT_EQ(pressed, "");
+    StepFrames(3);
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, "B");
+    // The player's own moves are pressed at once.
+    events->SetSelectedGameObject(b->gameObject());
+    Press(Key::Tab);
+    Press(Key::Enter);
+    EXPECT_EQ(pressed, "BC");
 }
 
 TEST_F(Selection, APointerPressSelectsAndTheSelectedLookShows) {
