@@ -14,20 +14,6 @@ namespace {
 using style::Band;
 using style::Box;
 
-// The overlay slides in from above and fades in, and back out; hidden, it
-// lies beyond the top edge, where it covers nothing and takes no click.
-constexpr const char* kOverlayAnimator = R"({
-  "Parameters": [{"Name": "ShowSettings", "Type": "Trigger"}, {"Name": "HideSettings", "Type": "Trigger"}],
-  "Layers": [{"Name": "Base", "DefaultState": "Hidden",
-    "States": [
-      {"Name": "Hidden", "Clip": {"Curves": [{"Path": "", "Property": "position", "Keys": [[0, [0, 1400]]]},
-                                            {"Path": "", "Property": "alpha", "Keys": [[0, 0]]}]}},
-      {"Name": "Shown", "Clip": {"Curves": [{"Path": "", "Property": "position", "Keys": [[0, [0, 0]]]},
-                                           {"Path": "", "Property": "alpha", "Keys": [[0, 1]]}]}}],
-    "Transitions": [
-      {"From": "Hidden", "To": "Shown", "Duration": 0.2, "Conditions": [{"Parameter": "ShowSettings", "Mode": "If"}]},
-      {"From": "Shown", "To": "Hidden", "Duration": 0.2, "Conditions": [{"Parameter": "HideSettings", "Mode": "If"}]}]}]})";
-
 } // namespace
 
 std::function<void()> OpenInGame(const GamePanelParts& game, engine::Ref<engine::Animator> GamePanel::*panel) {
@@ -42,7 +28,10 @@ void BuildSettingsOverlay(const SceneContext& ctx, const GamePanelParts& game) {
     overlay->SetActive(false);
     overlay->AddComponent<engine::Image>()->color = engine::Color{0.0f, 0.0f, 0.0f, 0.75f};
     overlay->AddComponent<engine::CanvasGroup>();
-    overlay->AddComponent<engine::Animator>()->set_controller(style::Controller(kOverlayAnimator));
+    // The overlay slides in from above and fades in, and back out; hidden, it
+    // lies beyond the top edge, where it covers nothing and takes no click.
+    overlay->AddComponent<engine::Animator>()->set_controller(
+        engine::AnimatorController::Load("Animators/SettingsOverlay"));
     overlay->AddComponent<GameSettingsHandler>();
     auto* settings = overlay->AddComponent<GamePanelSettings>();
     // Each opened screen moves to the end of the panel; the overlay follows.

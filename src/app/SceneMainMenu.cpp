@@ -19,27 +19,6 @@ using style::Box;
 
 constexpr float kTopBarHeight = 120.0f;
 
-// The menu fades in and out as every panel does; now and then, at the
-// "Idle" trigger, its logo bounces once.
-constexpr const char* kMenuAnimator = R"({
-  "Parameters": [{"Name": "Open", "Type": "Bool", "Default": false}, {"Name": "Idle", "Type": "Trigger"}],
-  "Layers": [
-   {"Name": "Base", "DefaultState": "Closed",
-    "States": [
-      {"Name": "Closed", "Clip": {"Curves": [{"Path": "", "Property": "alpha", "Keys": [[0, 0]]}]}},
-      {"Name": "Open", "Clip": {"Curves": [{"Path": "", "Property": "alpha", "Keys": [[0, 1]]}]}}],
-    "Transitions": [
-      {"From": "Closed", "To": "Open", "Duration": 0.2, "Conditions": [{"Parameter": "Open", "Mode": "If"}]},
-      {"From": "Open", "To": "Closed", "Duration": 0.2, "Conditions": [{"Parameter": "Open", "Mode": "IfNot"}]}]},
-   {"Name": "Idle", "DefaultState": "Rest",
-    "States": [
-      {"Name": "Rest", "Clip": {"Curves": [{"Path": "Logo", "Property": "scale", "Keys": [[0, [1, 1]]]}]}},
-      {"Name": "Bounce", "Clip": {"Curves": [{"Path": "Logo", "Property": "scale",
-        "Keys": [[0, [1, 1]], [0.15, [1.12, 1.12]], [0.3, [0.96, 0.96]], [0.45, [1, 1]]]}]}}],
-    "Transitions": [
-      {"From": "Rest", "To": "Bounce", "Conditions": [{"Parameter": "Idle", "Mode": "If"}]},
-      {"From": "Bounce", "To": "Rest", "ExitTime": 1.0}]}]})";
-
 // A file address for a path: every byte outside the unreserved set and "/"
 // percent-encoded, so that a folder with spaces stays one valid address.
 std::string FileAddress(const std::filesystem::path& path) {
@@ -156,8 +135,10 @@ engine::Animator* BuildMainMenu(const SceneContext& ctx) {
     engine::RectTransform::Of(country->gameObject())->set_anchoredPosition({0.0f, 110.0f});
     country->onClick.Add(open(ctx.countryChoice));
     FollowFlag(style::Picture(country->gameObject(), "Flag", "Flags/GB.svg", Box(0.5f, 0.5f, 150.0f, 100.0f)));
-    // Given once the logo its clips name exists.
-    panel->set_controller(style::Controller(kMenuAnimator));
+    // The menu fades in and out as every panel does; now and then, at the
+    // "Idle" trigger, its logo bounces once. Given once the logo its clips
+    // name exists.
+    panel->set_controller(engine::AnimatorController::Load("Animators/MainMenu"));
     return panel;
 }
 

@@ -19,38 +19,6 @@ namespace {
 using style::Band;
 using style::Box;
 
-// A score row lights its border while its team leads.
-constexpr const char* kScoreRowAnimator = R"({
-  "Parameters": [{"Name": "Winner", "Type": "Bool"}, {"Name": "LastRound", "Type": "Bool"}],
-  "Layers": [{"Name": "Base", "DefaultState": "Plain",
-    "States": [
-      {"Name": "Plain", "Clip": {"Curves": [{"Path": "WinBorder", "Property": "color", "Keys": [[0, [0.94, 0.89, 0.26, 0]]]}]}},
-      {"Name": "Winner", "Clip": {"Curves": [{"Path": "WinBorder", "Property": "color", "Keys": [[0, [0.94, 0.89, 0.26, 1]]]}]}}],
-    "Transitions": [
-      {"From": "Plain", "To": "Winner", "Duration": 0.3, "Conditions": [{"Parameter": "Winner", "Mode": "If"}]},
-      {"From": "Winner", "To": "Plain", "Duration": 0.3, "Conditions": [{"Parameter": "Winner", "Mode": "IfNot"}]}]}]})";
-
-// The panel fades as every panel does; its detail view slides in from the
-// right over the list and back out.
-constexpr const char* kBiographyAnimator = R"({
-  "Parameters": [{"Name": "Open", "Type": "Bool", "Default": false},
-                 {"Name": "ShowBio", "Type": "Trigger"}, {"Name": "HideBio", "Type": "Trigger"}],
-  "Layers": [
-   {"Name": "Base", "DefaultState": "Closed",
-    "States": [
-      {"Name": "Closed", "Clip": {"Curves": [{"Path": "", "Property": "alpha", "Keys": [[0, 0]]}]}},
-      {"Name": "Open", "Clip": {"Curves": [{"Path": "", "Property": "alpha", "Keys": [[0, 1]]}]}}],
-    "Transitions": [
-      {"From": "Closed", "To": "Open", "Duration": 0.2, "Conditions": [{"Parameter": "Open", "Mode": "If"}]},
-      {"From": "Open", "To": "Closed", "Duration": 0.2, "Conditions": [{"Parameter": "Open", "Mode": "IfNot"}]}]},
-   {"Name": "Detail", "DefaultState": "Hidden",
-    "States": [
-      {"Name": "Hidden", "Clip": {"Curves": [{"Path": "Detail", "Property": "position", "Keys": [[0, [800, 0]]]}]}},
-      {"Name": "Shown", "Clip": {"Curves": [{"Path": "Detail", "Property": "position", "Keys": [[0, [0, 0]]]}]}}],
-    "Transitions": [
-      {"From": "Hidden", "To": "Shown", "Duration": 0.2, "Conditions": [{"Parameter": "ShowBio", "Mode": "If"}]},
-      {"From": "Shown", "To": "Hidden", "Duration": 0.2, "Conditions": [{"Parameter": "HideBio", "Mode": "If"}]}]}]})";
-
 engine::RichTextLabel* Cell(engine::GameObject* row, std::string_view name, float x, float width) {
     return style::Slot(row, name, Box(x, 0.5f, width, 90.0f), 40.0f, true);
 }
@@ -78,7 +46,8 @@ void ScoreRow(engine::GameObject* table, const SceneContext& ctx, int teamID, fl
     score->m_TotalBGImage->color = style::kNight;
     score->m_ScoreTotal = Cell(score->m_TotalBGImage->gameObject(), "Total", 0.5f, 110.0f);
     // Given once the objects its clips name exist.
-    animator->set_controller(style::Controller(kScoreRowAnimator));
+    // A score row lights its border while its team leads.
+    animator->set_controller(engine::AnimatorController::Load("Animators/ScoreRow"));
     row->SetActive(true);
 }
 
@@ -160,7 +129,9 @@ engine::Animator* BuildBiographies(const SceneContext& ctx, const GamePanelParts
     style::Picture(close->gameObject(), "Icon", "Icons/Close.svg", Box(0.5f, 0.5f, 90.0f, 90.0f));
     close->onClick.Add(ctx.controller, &GameController::HideBiography);
     // Given once the detail view its clips name exists.
-    panel->set_controller(style::Controller(kBiographyAnimator));
+    // The panel fades as every panel does; its detail view slides in from the
+    // right over the list and back out.
+    panel->set_controller(engine::AnimatorController::Load("Animators/Biographies"));
     return panel;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/ui/CanvasGroup.h"
@@ -67,13 +66,6 @@ engine::Animator* Panel(engine::GameObject* parent, std::string_view name, engin
     auto* animator = object->AddComponent<engine::Animator>();
     animator->set_controller(engine::AnimatorController::Load("Animators/Panel"));
     return animator;
-}
-
-std::shared_ptr<const engine::AnimatorController> Controller(std::string_view json) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    const nlohmann::json value = nlohmann::json::parse(json, nullptr, false);
-    if (!controller->ReadJson(value)) return nullptr;
-    return controller;
 }
 
 engine::RichTextLabel* Text(engine::GameObject* parent, std::string_view name, std::string_view key,

@@ -66,9 +66,6 @@ engine::GameObject* Child(engine::GameObject* parent, std::string_view name, con
 // the Panel animator. It starts inactive, as every closed panel does.
 engine::Animator* Panel(engine::GameObject* parent, std::string_view name, engine::Color background);
 
-// An animator controller described in place (the scene's own animations).
-std::shared_ptr<const engine::AnimatorController> Controller(std::string_view json);
-
 // A label showing the interface text of `key` ("{0}"... filled from
 // `params`), following the country.
 engine::RichTextLabel* Text(engine::GameObject* parent, std::string_view name, std::string_view key,
