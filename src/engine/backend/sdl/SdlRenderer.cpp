@@ -43,9 +43,6 @@ SDL_FRect PictureArea(const DrawCommand& command, const SdlTextures::Picture& pi
     return SDL_FRect{r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
 }
 
-// Source over destination at alpha/255 in each 8-bit channel, rounded to
-// the nearest: a panel fading in over the whole screen costs one tight pass
-// over its pixels instead of SDL's generic per-pixel path.
 // Whole pixels as SDL's own fill takes them: the position and size cut to integers.
 SDL_Rect FillPixels(const DrawCommand& command) {
     const Rect& r = command.rect;
@@ -58,6 +55,9 @@ constexpr Uint32 BlendChannel(Uint32 source, Uint32 destination, Uint32 alpha) {
     return (sum + (sum >> 8)) >> 8; // sum / 255, rounded
 }
 
+// Source over destination at alpha/255 in each 8-bit channel: a panel
+// fading in over the whole screen costs one tight pass over its pixels
+// instead of SDL's generic per-pixel path.
 void BlendRow(Uint32* begin, Uint32* end, const SDL_PixelFormat& format, Uint32 colour, Uint8 alpha) {
     // Locals, not the format's fields: the pixels written could alias them,
     // which would stop the loop from being vectorised.
@@ -85,6 +85,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* so
 
 void SdlRenderer::Render(const DrawList& list) {
     MeasureBounds(list);
+    DrawWhole(list);
+}
+
+void SdlRenderer::DrawWhole(const DrawList& list) {
     m_settling.clear();
     const SDL_Rect output = OutputArea();
     DrawRegion(list, output);
@@ -115,8 +119,7 @@ void SdlRenderer::RenderChanges(const DrawList& previous, const DrawList& list) 
     const SDL_Rect output = OutputArea();
     if (m_damage.Area() * 2 > static_cast<long long>(output.w) * output.h) {
         // Most of the screen changed: one full pass costs less.
-        m_haveFrame = false;
-        Render(list);
+        DrawWhole(list);
         return;
     }
     m_pixelsRedrawn = 0;

@@ -30,9 +30,10 @@ class SdlFonts;
 
 class SdlRenderer {
 public:
-    // With a window, a software renderer fills opaque rectangles by writing
-    // the window's pixels itself: SDL's own fill is many times slower on
-    // small rectangles (it streams every row past the cache).
+    // With a window, a software renderer fills rectangles (opaque or
+    // see-through) by writing the window's pixels itself: SDL's own fills are
+    // many times slower (it streams every row past the cache, and blends
+    // pixel by pixel through a generic path).
     SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SDL_Window* softwareWindow = nullptr);
 
     // The letterbox bars and anything no graphic covers.
@@ -56,6 +57,8 @@ public:
     SdlTextures& textures() { return m_textures; }
 
 private:
+    // Draws the whole measured list.
+    void DrawWhole(const DrawList& list);
     // Clears the region and draws every command that reaches it, clipped to it.
     void DrawRegion(const DrawList& list, const SDL_Rect& region);
     // A fill written straight into the window's pixels, without a fade.
@@ -69,7 +72,7 @@ private:
     SDL_Rect OutputArea() const;
     static Rect TextArea(const DrawCommand& command, const SdlTextCache::Text& text);
     void DrawFill(const DrawCommand& command);
-    // Writes an opaque fill straight into the window; false when it cannot.
+    // Writes a fill straight into the window; false when it cannot.
     bool FillDirect(const DrawCommand& command);
     // True when the picture was drawn scaled, while its size settles.
     bool DrawPicture(const DrawCommand& command);
