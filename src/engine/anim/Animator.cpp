@@ -71,11 +71,15 @@ void Animator::Awake() {
 
 void Animator::OnDestroy() { std::erase(Registry().animators, this); }
 
+// The rewind happens on the way out, not on the way in: parameters set
+// while the object is still inactive (its parent's activation may reach it
+// only after a manager has opened it) must survive its activation.
 void Animator::OnEnable() {
     Bind();
-    Rewind();
     Apply();
 }
+
+void Animator::OnDisable() { Rewind(); }
 
 void Animator::set_controller(std::shared_ptr<const AnimatorController> controller) {
     m_controller = std::move(controller);

@@ -14,9 +14,12 @@
 // of the current state, or the blend of the two states of a transition,
 // into the properties the clips name. During a transition the current
 // state is still the one being left; it becomes the target once the blend
-// is over. Becoming active starts again from the default state with the
-// parameters' default values; setting a parameter that the controller does
-// not have does nothing.
+// is over. Becoming inactive forgets the state and the parameters, so the
+// next activation starts from the default state with the parameters'
+// default values, except those set in between: an object activated and
+// given its parameters while its parents are still being switched on (its
+// own activation then comes later) plays from them like any other. Setting
+// a parameter that the controller does not have does nothing.
 #pragma once
 
 #include <memory>
@@ -64,6 +67,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

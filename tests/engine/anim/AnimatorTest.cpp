@@ -136,6 +136,62 @@ TEST_F(Animators, ActivationRewindsAndUnknownParametersAreIgnored) {
     EXPECT_NE(Animator::StringToHash("Open"), Animator::StringToHash("open"));
 }
 
+// Opens a panel when its own object is switched on, as a screen manager
+// does: activates the panel and sets its "Open", in either order.
+class PanelOpener : public engine::Component {
+public:
+    Animator* panel = nullptr;
+    bool openBeforeActivating = false;
+
+protected:
+    void OnEnable() override {
+        if (openBeforeActivating) panel->SetBool("Open", true);
+        panel->gameObject()->SetActive(true);
+        if (!openBeforeActivating) panel->SetBool("Open", true);
+    }
+    void OnDisable() override { panel->gameObject()->SetActive(false); }
+};
+
+class PanelsOpenedWithTheirScreen : public testing_support::EngineTest {};
+
+// However deep the panel sits under the screen, and whichever comes first,
+// the panel opened from the screen's activation plays into "Open" and stays
+// there, each time the screen is switched on.
+TEST_F(PanelsOpenedWithTheirScreen, ReachOpenAtAnyDepthBelowTheScreen) {
+    struct Case {
+        int containers;
+        bool openBeforeActivating;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {0, true}, {1, true}, {2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.containers << " containers, Open set "
+                                        << (c.openBeforeActivating ? "before" : "after") << " activating");
+        engine::GameObject* screen = engine::GameObject::Create("Screen");
+        screen->SetActive(false);
+        engine::GameObject* parent = screen;
+        for (int i = 0; i < c.containers; ++i) parent = engine::GameObject::Create("Container", parent);
+        engine::GameObject* panelObject = engine::GameObject::Create("Panel", parent);
+        panelObject->SetActive(false);
+        auto* panel = panelObject->AddComponent<Animator>();
+        panel->set_controller(Controller(kPanel));
+        auto* opener = screen->AddComponent<PanelOpener>();
+        opener->panel = panel;
+        opener->openBeforeActivating = c.openBeforeActivating;
+
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(testing::Message() << "opening " << opening);
+            screen->SetActive(true);
+            ASSERT_TRUE(panelObject->activeInHierarchy());
+            EXPECT_TRUE(panel->GetBool("Open"));
+            StepSeconds(0.5);
+            EXPECT_EQ(panel->GetCurrentStateName(0), "Open");
+            EXPECT_FALSE(panel->IsInTransition(0));
+            EXPECT_FLOAT_EQ(panelObject->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+            screen->SetActive(false);
+        }
+        engine::GameObject::Destroy(screen);
+    }
+}
+
 TEST(AnimatorControllers, MalformedControllersAreRejectedWithTheReason) {
     struct Case {
         const char* json;
