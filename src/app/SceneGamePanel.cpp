@@ -52,9 +52,8 @@ void BuildSettingsOverlay(const SceneContext& ctx, const GamePanelParts& game) {
 engine::Animator* BuildGamePanel(const SceneContext& ctx) {
     engine::Animator* panel = style::Panel(ctx.canvas, "GamePanel", style::kNight);
     GamePanelParts game{panel->gameObject(), panel->gameObject()->AddComponent<Brakmo::ScreenManager>(), nullptr};
-    // The in-game screens are direct children of the panel: the first one
-    // opens while the panel itself is being switched on, and only a child
-    // starts its animator with the panel rather than being reset by it.
+    // The in-game screens are children of the panel beside the settings
+    // overlay, which keeps itself above whichever screen opened last.
     auto* gamePanel = game.panel->AddComponent<GamePanel>();
     game.gamePanel = gamePanel;
     const GamePanelParts& inner = game;

@@ -17,9 +17,8 @@ using style::Box;
 // The paragraphs of each round's rules, in reading order.
 constexpr int kParagraphs[] = {8, 4, 4};
 
-// The pages are direct children of the screen: a panel opened while the
-// screen itself is being switched on must be a child for its animator to
-// start with the screen, and not be reset by it afterwards.
+// A rule page: a panel of the screen's page manager, holding the round's
+// paragraphs in reading order.
 engine::Animator* RulesPage(engine::GameObject* screen, const SceneContext& ctx, int round) {
     engine::Animator* page = style::Panel(screen, "Page" + std::to_string(round), style::kNight);
     engine::RectTransform* rect = engine::RectTransform::Of(page->gameObject());
