@@ -1,6 +1,7 @@
 // Every screen of the game drawn by the SDL backend under SDL's off-screen
 // video driver, in the British and the Greek version: no visible label may
-// need more room than its rectangle gives, measured with the real fonts.
+// need more room than its rectangle gives, measured with the real fonts, nor
+// cut a word too wide for it across two lines.
 // Then, in each version's deck, every card's name wherever a card is named:
 // a match shows only some of them. The pictures stay in the test's
 // temporary folder for a look by eye.
@@ -43,12 +44,16 @@ struct Version {
 };
 void PrintTo(const Version& version, std::ostream* out) { *out << version.code; }
 
-void CollectOverflows(const engine::GameObject& object, std::vector<std::string>& overflows) {
+// Every visible label under the object whose text does not fit: it runs
+// outside its rectangle, or a word of it is cut across two lines.
+void CollectMisfits(const engine::GameObject& object, std::vector<std::string>& misfits) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
     if (const auto* label = object.GetComponent<engine::TextGraphic>(); label && label->IsVisible()) {
-        if (label->IsOverflowing()) overflows.push_back(object.Path() + " \"" + label->text() + "\"");
+        const std::string text = " \"" + label->text() + "\"";
+        if (label->IsOverflowing()) misfits.push_back(object.Path() + " runs outside its rectangle:" + text);
+        if (label->CutsAWord()) misfits.push_back(object.Path() + " cuts a word across lines:" + text);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectOverflows(*object.GetChild(i), overflows);
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectMisfits(*object.GetChild(i), misfits);
 }
 
 // The game as main builds it, drawn by the SDL backend, on a device of that
@@ -85,11 +90,11 @@ protected:
         CheckLabels(name);
     }
     void CheckLabels(const std::string& name) {
-        std::vector<std::string> overflows;
-        for (std::size_t i = 0; i < engine::Scene::rootCount(); ++i) CollectOverflows(*engine::Scene::GetRoot(i), overflows);
+        std::vector<std::string> misfits;
+        for (std::size_t i = 0; i < engine::Scene::rootCount(); ++i) CollectMisfits(*engine::Scene::GetRoot(i), misfits);
         std::string list;
-        for (const std::string& overflow : overflows) list += "\n  " + overflow;
-        EXPECT_TRUE(overflows.empty()) << m_version << " " << name << ": labels run outside their rectangle:" << list;
+        for (const std::string& misfit : misfits) list += "\n  " + misfit;
+        EXPECT_TRUE(misfits.empty()) << m_version << " " << name << ": labels whose text does not fit:" << list;
     }
 
     // Plays the running turn to its end: a few cards found, one answered wrongly, then the clock.
@@ -123,7 +128,7 @@ protected:
     }
 };
 
-TEST_P(ScreensRenderTest, NoLabelRunsOutsideItsRectangle) {
+TEST_P(ScreensRenderTest, EveryLabelFitsItsRectangleWithNoWordCut) {
     ASSERT_NE(dynamic_cast<const engine::SdlTextMeasurer*>(&engine::TextMeasurer::Current()), nullptr)
         << "labels must be measured with the fonts the players see";
     Frames(10);
@@ -248,9 +253,9 @@ protected:
             show(card);
             engine::Engine::Step(engine::ScriptDriver::kFrameSeconds);
             ASSERT_EQ(title->text(), card.title);
-            std::vector<std::string> overflows;
-            CollectOverflows(*panel, overflows);
-            for (const std::string& overflow : overflows) ADD_FAILURE() << m_version << " runs outside its rectangle: " << overflow;
+            std::vector<std::string> misfits;
+            CollectMisfits(*panel, misfits);
+            for (const std::string& misfit : misfits) ADD_FAILURE() << m_version << " " << misfit;
             EXPECT_EQ(Words(title->layout().PlainText()), Words(card.title))
                 << m_version << " " << label << ": a word of \"" << card.title << "\" is cut across lines";
             EXPECT_GE(title->fontSize(), kArmsLength) << m_version << " " << label << " \"" << card.title << "\"";
