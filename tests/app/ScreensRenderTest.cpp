@@ -1,5 +1,5 @@
 // Every screen of the game drawn by the SDL backend under SDL's off-screen
-// video driver, in the British and the Greek version: no visible label may
+// video driver, in every version of the game: no visible label may
 // need more room than its rectangle gives, measured with the real fonts, nor
 // cut a word too wide for it across two lines.
 // Then, in each version's deck, every card's name wherever a card is named:
@@ -38,11 +38,15 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/GamePanel/";
 
+// A version of the game, as a device of that locale opens it: its country
+// and language, and the name its pictures and failures go by.
 struct Version {
     const char* deviceLocale;
-    const char* code;
+    const char* country;
+    const char* language;
+    const char* name;
 };
-void PrintTo(const Version& version, std::ostream* out) { *out << version.code; }
+void PrintTo(const Version& version, std::ostream* out) { *out << version.name; }
 
 // Every visible label under the object whose text does not fit: it runs
 // outside its rectangle, or a word of it is cut across two lines.
@@ -124,7 +128,7 @@ class ScreensRenderTest : public SdlSceneTest, public testing::WithParamInterfac
 protected:
     void SetUp() override {
         SdlSceneTest::SetUp();
-        Start(GetParam().deviceLocale, GetParam().code);
+        Start(GetParam().deviceLocale, GetParam().name);
     }
 };
 
@@ -134,7 +138,8 @@ TEST_P(ScreensRenderTest, EveryLabelFitsItsRectangleWithNoWordCut) {
     Frames(10);
     Screen("splash");
     Frames(180);
-    ASSERT_EQ(S_Locate::Instance()->CurrentCountry()->Alpha2(), GetParam().code);
+    ASSERT_EQ(S_Locate::Instance()->CurrentCountry()->Alpha2(), GetParam().country);
+    ASSERT_EQ(S_Locate::Instance()->CurrentLanguage()->Alpha2(), GetParam().language);
     Screen("main-menu");
 
     Click("Canvas/MainMenu/RulesButton");
@@ -183,9 +188,13 @@ TEST_P(ScreensRenderTest, EveryLabelFitsItsRectangleWithNoWordCut) {
     Screen("biography");
 }
 
+// Their interface texts differ, and so do the words too long for a label.
 INSTANTIATE_TEST_SUITE_P(Versions, ScreensRenderTest,
-                         testing::Values(Version{"en_GB.UTF-8", "GB"}, Version{"el_GR.UTF-8", "GR"}),
-                         [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.code); });
+                         testing::Values(Version{"en_GB.UTF-8", "GB", "en", "GB"}, Version{"el_GR.UTF-8", "GR", "el", "GR"},
+                                         Version{"fr_FR.UTF-8", "FR", "fr", "FR"}, Version{"pl_PL.UTF-8", "PL", "pl", "PL"},
+                                         Version{"nl_NL.UTF-8", "NL", "nl", "NL"}, Version{"es_ES.UTF-8", "ES", "es", "ES"},
+                                         Version{"ca_ES.UTF-8", "ES", "ca", "ES_ca"}, Version{"fr_CA.UTF-8", "CA", "fr", "CA"}),
+                         [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.name); });
 
 // The cards of one version in its language, as a device of that locale gets them.
 struct Deck {
