@@ -32,7 +32,7 @@ protected:
     void Update() override;
 
 private:
-    bool FitsWhole(std::size_t words) const;
+    bool FitsWhole() const;
 
     engine::Ref<engine::TextGraphic> m_text;
     float m_maxSize = 0.0f;

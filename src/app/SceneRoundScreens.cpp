@@ -38,13 +38,19 @@ void ScoreRow(engine::GameObject* table, const SceneContext& ctx, int teamID, fl
     score->m_TeamPicto = style::Picture(row, "TeamPicture", "Teams/Team" + std::to_string(teamID) + ".svg",
                                         Box(0.08f, 0.5f, 80.0f, 80.0f));
     score->m_TeamPicto->gameObject()->AddComponent<TeamTint>();
-    score->m_TeamName = Cell(row, "TeamName", 0.3f, 210.0f);
-    score->m_ScoreRound1 = Cell(row, "Round1", 0.52f, 90.0f);
-    score->m_ScoreRound2 = Cell(row, "Round2", 0.64f, 90.0f);
-    score->m_ScoreRound3 = Cell(row, "Round3", 0.76f, 90.0f);
-    score->m_TotalBGImage = style::Child(row, "TotalBackground", Box(0.91f, 0.5f, 110.0f, 90.0f))->AddComponent<engine::Image>();
+    // A team's name on one line, its number beside it: the name takes the
+    // room between the picture and the scores, and the longest ("Drużyna 1")
+    // lose a point or two where they still need more.
+    score->m_TeamName = Cell(row, "TeamName", 0.33f, 220.0f);
+    score->m_TeamName->set_wordWrap(false);
+    score->m_TeamName->gameObject()->AddComponent<FitTextSize>()->minSize = 32.0f;
+    // A round scores at most the deck's 40 cards: two digits; the total three.
+    score->m_ScoreRound1 = Cell(row, "Round1", 0.585f, 66.0f);
+    score->m_ScoreRound2 = Cell(row, "Round2", 0.69f, 66.0f);
+    score->m_ScoreRound3 = Cell(row, "Round3", 0.795f, 66.0f);
+    score->m_TotalBGImage = style::Child(row, "TotalBackground", Box(0.92f, 0.5f, 100.0f, 90.0f))->AddComponent<engine::Image>();
     score->m_TotalBGImage->color = style::kNight;
-    score->m_ScoreTotal = Cell(score->m_TotalBGImage->gameObject(), "Total", 0.5f, 110.0f);
+    score->m_ScoreTotal = Cell(score->m_TotalBGImage->gameObject(), "Total", 0.5f, 100.0f);
     // Given once the objects its clips name exist.
     // A score row lights its border while its team leads.
     animator->set_controller(engine::AnimatorController::Load("Animators/ScoreRow"));
@@ -98,6 +104,9 @@ engine::Animator* BuildRoundEnd(const SceneContext& ctx, const GamePanelParts& g
     screen->m_EndGamePanel = end;
 
     screen->m_MancheTxt = style::Slot(object, "RoundTitle", Band(170.0f, 100.0f), 64.0f, true);
+    // One line between the top bar and the result: a long title ("Einde van
+    // het spel") shrinks into it rather than run over the result.
+    screen->m_MancheTxt->gameObject()->AddComponent<FitTextSize>()->minSize = 48.0f;
     screen->m_FinDeManche = style::Slot(object, "Result", Band(280.0f, 140.0f), 56.0f, true);
     screen->m_FinDeManche->color = style::kAccent;
     engine::GameObject* table = style::Child(object, "Scores", Band(460.0f, 260.0f));

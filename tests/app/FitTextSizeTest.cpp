@@ -66,6 +66,18 @@ TEST_F(FitTextSizeTest, ShowsTheLargestSizeAtWhichTheTextFitsWhole) {
     }
 }
 
+TEST_F(FitTextSizeTest, ALabelThatDoesNotWrapShrinksToOneLineThatFits) {
+    // Wrapped, "Team 10" fits at 20 on two lines of 50; on one line its
+    // 7 characters need 16 to stay within 60.
+    Make(60.0f, 50.0f, 24.0f, 10.0f);
+    EXPECT_FLOAT_EQ(Show("Team 10"), 20.0f);
+    Make(60.0f, 50.0f, 24.0f, 10.0f);
+    label->set_wordWrap(false);
+    EXPECT_FLOAT_EQ(Show("Team 10"), 16.0f);
+    EXPECT_EQ(label->layout().lines().size(), 1u);
+    EXPECT_FALSE(label->IsOverflowing());
+}
+
 TEST_F(FitTextSizeTest, FitsAgainWhenTheTextOrTheBoxChanges) {
     Make(100.0f, 30.0f, 24.0f, 10.0f);
     EXPECT_FLOAT_EQ(Show("aaaa bbbb"), 22.0f);

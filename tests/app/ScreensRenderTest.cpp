@@ -1,6 +1,7 @@
 // Every screen of the game drawn by the SDL backend under SDL's off-screen
-// video driver, in the British and the Greek version: no visible label may
-// need more room than its rectangle gives, measured with the real fonts.
+// video driver, in every version of the game: no visible label may
+// need more room than its rectangle gives, measured with the real fonts, nor
+// cut a word too wide for it across two lines.
 // Then, in each version's deck, every card's name wherever a card is named:
 // a match shows only some of them. The pictures stay in the test's
 // temporary folder for a look by eye.
@@ -37,18 +38,26 @@ namespace {
 
 constexpr const char* kScreens = "Canvas/GamePanel/";
 
+// A version of the game, as a device of that locale opens it: its country
+// and language, and the name its pictures and failures go by.
 struct Version {
     const char* deviceLocale;
-    const char* code;
+    const char* country;
+    const char* language;
+    const char* name;
 };
-void PrintTo(const Version& version, std::ostream* out) { *out << version.code; }
+void PrintTo(const Version& version, std::ostream* out) { *out << version.name; }
 
-void CollectOverflows(const engine::GameObject& object, std::vector<std::string>& overflows) {
+// Every visible label under the object whose text does not fit: it runs
+// outside its rectangle, or a word of it is cut across two lines.
+void CollectMisfits(const engine::GameObject& object, std::vector<std::string>& misfits) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
     if (const auto* label = object.GetComponent<engine::TextGraphic>(); label && label->IsVisible()) {
-        if (label->IsOverflowing()) overflows.push_back(object.Path() + " \"" + label->text() + "\"");
+        const std::string text = " \"" + label->text() + "\"";
+        if (label->IsOverflowing()) misfits.push_back(object.Path() + " runs outside its rectangle:" + text);
+        if (label->CutsAWord()) misfits.push_back(object.Path() + " cuts a word across lines:" + text);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) CollectOverflows(*object.GetChild(i), overflows);
+    for (std::size_t i = 0; i < object.childCount(); ++i) CollectMisfits(*object.GetChild(i), misfits);
 }
 
 // The game as main builds it, drawn by the SDL backend, on a device of that
@@ -85,11 +94,11 @@ protected:
         CheckLabels(name);
     }
     void CheckLabels(const std::string& name) {
-        std::vector<std::string> overflows;
-        for (std::size_t i = 0; i < engine::Scene::rootCount(); ++i) CollectOverflows(*engine::Scene::GetRoot(i), overflows);
+        std::vector<std::string> misfits;
+        for (std::size_t i = 0; i < engine::Scene::rootCount(); ++i) CollectMisfits(*engine::Scene::GetRoot(i), misfits);
         std::string list;
-        for (const std::string& overflow : overflows) list += "\n  " + overflow;
-        EXPECT_TRUE(overflows.empty()) << m_version << " " << name << ": labels run outside their rectangle:" << list;
+        for (const std::string& misfit : misfits) list += "\n  " + misfit;
+        EXPECT_TRUE(misfits.empty()) << m_version << " " << name << ": labels whose text does not fit:" << list;
     }
 
     // Plays the running turn to its end: a few cards found, one answered wrongly, then the clock.
@@ -119,17 +128,18 @@ class ScreensRenderTest : public SdlSceneTest, public testing::WithParamInterfac
 protected:
     void SetUp() override {
         SdlSceneTest::SetUp();
-        Start(GetParam().deviceLocale, GetParam().code);
+        Start(GetParam().deviceLocale, GetParam().name);
     }
 };
 
-TEST_P(ScreensRenderTest, NoLabelRunsOutsideItsRectangle) {
+TEST_P(ScreensRenderTest, EveryLabelFitsItsRectangleWithNoWordCut) {
     ASSERT_NE(dynamic_cast<const engine::SdlTextMeasurer*>(&engine::TextMeasurer::Current()), nullptr)
         << "labels must be measured with the fonts the players see";
     Frames(10);
     Screen("splash");
     Frames(180);
-    ASSERT_EQ(S_Locate::Instance()->CurrentCountry()->Alpha2(), GetParam().code);
+    ASSERT_EQ(S_Locate::Instance()->CurrentCountry()->Alpha2(), GetParam().country);
+    ASSERT_EQ(S_Locate::Instance()->CurrentLanguage()->Alpha2(), GetParam().language);
     Screen("main-menu");
 
     Click("Canvas/MainMenu/RulesButton");
@@ -178,9 +188,13 @@ TEST_P(ScreensRenderTest, NoLabelRunsOutsideItsRectangle) {
     Screen("biography");
 }
 
+// Their interface texts differ, and so do the words too long for a label.
 INSTANTIATE_TEST_SUITE_P(Versions, ScreensRenderTest,
-                         testing::Values(Version{"en_GB.UTF-8", "GB"}, Version{"el_GR.UTF-8", "GR"}),
-                         [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.code); });
+                         testing::Values(Version{"en_GB.UTF-8", "GB", "en", "GB"}, Version{"el_GR.UTF-8", "GR", "el", "GR"},
+                                         Version{"fr_FR.UTF-8", "FR", "fr", "FR"}, Version{"pl_PL.UTF-8", "PL", "pl", "PL"},
+                                         Version{"nl_NL.UTF-8", "NL", "nl", "NL"}, Version{"es_ES.UTF-8", "ES", "es", "ES"},
+                                         Version{"ca_ES.UTF-8", "ES", "ca", "ES_ca"}, Version{"fr_CA.UTF-8", "CA", "fr", "CA"}),
+                         [](const testing::TestParamInfo<Version>& info) { return std::string(info.param.name); });
 
 // The cards of one version in its language, as a device of that locale gets them.
 struct Deck {
@@ -248,9 +262,9 @@ protected:
             show(card);
             engine::Engine::Step(engine::ScriptDriver::kFrameSeconds);
             ASSERT_EQ(title->text(), card.title);
-            std::vector<std::string> overflows;
-            CollectOverflows(*panel, overflows);
-            for (const std::string& overflow : overflows) ADD_FAILURE() << m_version << " runs outside its rectangle: " << overflow;
+            std::vector<std::string> misfits;
+            CollectMisfits(*panel, misfits);
+            for (const std::string& misfit : misfits) ADD_FAILURE() << m_version << " " << misfit;
             EXPECT_EQ(Words(title->layout().PlainText()), Words(card.title))
                 << m_version << " " << label << ": a word of \"" << card.title << "\" is cut across lines";
             EXPECT_GE(title->fontSize(), kArmsLength) << m_version << " " << label << " \"" << card.title << "\"";

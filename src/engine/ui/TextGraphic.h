@@ -1,7 +1,8 @@
 // TextGraphic: the base of the two labels, Label (plain text) and
 // RichTextLabel (markup). It draws its text in its colour inside its
 // rectangle, wrapped to the rectangle's width unless wrapping is off;
-// text that does not fit overflows downwards and reports it.
+// text that does not fit overflows downwards and reports it, as it reports
+// a word too wide for the rectangle that had to be cut across two lines.
 //
 //   label->set_text("Round 2");
 //   label->set_fontSize(48);
@@ -47,6 +48,9 @@ public:
     float preferredWidth() const { return layout().width(); }
     // The text needs more room than the rectangle gives.
     bool IsOverflowing() const;
+    // A word is wider than the rectangle and is cut across two lines: the
+    // lines may fit, but the word no longer reads as one.
+    bool CutsAWord() const { return layout().cutsAWord(); }
 
     const TextBlock& block() const { return m_block; }
 

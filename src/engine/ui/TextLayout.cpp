@@ -86,13 +86,18 @@ private:
 
     // A word too wide for a line of its own goes code point by code point.
     void AddCutWord(const Word& word) {
+        bool begun = false;
         for (const Piece& piece : word.pieces) {
             for (std::size_t i = 0; i < piece.text.size();) {
                 const std::size_t n = std::min(CodePointLength(static_cast<unsigned char>(piece.text[i])),
                                                piece.text.size() - i);
                 const std::string_view point = piece.text.substr(i, n);
                 const float width = Measure(point, piece.bold);
-                if (m_x > m_indent && m_x + width > m_available) NewLine();
+                if (m_x > m_indent && m_x + width > m_available) {
+                    NewLine();
+                    m_cutAWord = m_cutAWord || begun;
+                }
+                begun = true;
                 Append(point, piece.bold, width);
                 m_hasWord = true;
                 i += n;
@@ -116,6 +121,8 @@ private:
 public:
     // Lines begun so far; the layout keeps exactly these.
     std::size_t used() const { return m_used; }
+    // Some word went on over a line break.
+    bool cutAWord() const { return m_cutAWord; }
 
 private:
     std::vector<TextLine>& m_lines;
@@ -127,6 +134,7 @@ private:
     float m_x = 0.0f;
     bool m_hasWord = false;
     bool m_canMerge = false;
+    bool m_cutAWord = false;
 };
 
 // The paragraph's words into `words`, reusing the entries (and their
@@ -180,6 +188,7 @@ void TextLayout::Rebuild(const std::vector<TextParagraph>& paragraphs, const Sty
                          const TextMeasurer& measurer) {
     m_lineHeight = 0.0f;
     m_width = 0.0f;
+    m_cutsAWord = false;
     if (!style.font) {
         m_lines.clear();
         return;
@@ -194,6 +203,7 @@ void TextLayout::Rebuild(const std::vector<TextParagraph>& paragraphs, const Sty
         for (std::size_t i = 0; i < count; ++i) builder.AddWord(words[i]);
     }
     m_lines.resize(builder.used());
+    m_cutsAWord = builder.cutAWord();
     m_lineHeight = measurer.LineHeight(*style.font, style.size);
     for (const TextLine& line : m_lines) m_width = std::max(m_width, line.width);
 }

@@ -1,7 +1,8 @@
 // TextLayout: paragraphs of styled spans broken into lines that fit a width.
 //
 // Lines break between words (at spaces); a word wider than the whole width
-// is cut between code points. A list item starts with a bullet and its
+// is cut between code points, and the layout says so (cutsAWord), since a
+// word cut in pieces reads badly even where the lines fit their box. A list item starts with a bullet and its
 // wrapped lines keep the indent of its text. Positions are in canvas units
 // from the block's top-left corner; alignment is applied when drawing.
 #pragma once
@@ -51,6 +52,8 @@ public:
     // The widest line.
     float width() const { return m_width; }
     float height() const { return m_lineHeight * static_cast<float>(m_lines.size()); }
+    // Some word was wider than the whole width and runs on over a line break.
+    bool cutsAWord() const { return m_cutsAWord; }
 
     // The lines' text joined by line breaks, markup gone (tests, dumps).
     std::string PlainText() const;
@@ -59,6 +62,7 @@ private:
     std::vector<TextLine> m_lines;
     float m_lineHeight = 0.0f;
     float m_width = 0.0f;
+    bool m_cutsAWord = false;
 };
 
 } // namespace engine

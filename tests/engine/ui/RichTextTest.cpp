@@ -89,6 +89,38 @@ TEST_F(TextWrapping, BreaksBetweenWordsCutsLongWordsAndKeepsListIndents) {
     }
 }
 
+TEST_F(TextWrapping, SaysWhenAWordHadToBeCutAcrossLines) {
+    struct Case {
+        const char* text;
+        float width;
+        bool cut;
+    } cases[] = {
+        {"Describe the card", 100, false},
+        {"abcdefghij", 100, false}, // exactly the width
+        {"abcdefghijk", 100, true},
+        {"ab abcdefghijk", 100, true}, // its own line is still too narrow
+        {"abcdefghijk", 0, false},     // no wrapping: too wide, but whole
+        {"W", 5, false},               // a single code point cannot be cut
+        {"> abcdefghi", 100, true},    // the bullet's indent leaves 80
+        {"<b>abcd</b>efghijk", 100, true}, // one word, part bold, part plain
+        {"short\nabcdefghijk", 100, true},  // in any paragraph
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Build(c.text, c.width).cutsAWord(), c.cut);
+    }
+}
+
+TEST_F(TextWrapping, ARebuiltLayoutForgetsTheWordItCut) {
+    const auto paragraphs = RichTextParser::Parse("abcdefghijk", true);
+    auto layout = engine::TextLayout::Build(paragraphs, {font.get(), 20.0f, false}, 100, measurer);
+    ASSERT_TRUE(layout.cutsAWord());
+    layout.Rebuild(paragraphs, {font.get(), 20.0f, false}, 110, measurer);
+    EXPECT_FALSE(layout.cutsAWord());
+    layout.Rebuild(paragraphs, {nullptr, 20.0f, false}, 100, measurer);
+    EXPECT_FALSE(layout.cutsAWord()); // nothing laid out
+}
+
 TEST_F(TextWrapping, PositionsRunsWithBoldWidthsAndHangingIndent) {
     const auto bold = Build("<b>ab</b>cd", 0);
     ASSERT_EQ(bold.lines().size(), 1u);
@@ -121,6 +153,22 @@ TEST_F(Labels, FilledFormatsShowTheirNumberAndOverflowIsReported) {
     label->set_wordWrap(false);
     EXPECT_EQ(label->layout().lines().size(), 1u);
     EXPECT_TRUE(label->IsOverflowing()); // too wide now
+}
+
+TEST_F(Labels, ACutWordIsReportedAtTheRectanglesWidth) {
+    engine::GameObject* object = Place("Button", root, 360, 100, 100, 100);
+    auto* label = object->AddComponent<engine::RichTextLabel>();
+    label->set_fontSize(20);
+    label->set_text("Wiederholung");
+    // Three lines fit the rectangle's height: no overflow, yet the word is in pieces.
+    EXPECT_FALSE(label->IsOverflowing());
+    EXPECT_TRUE(label->CutsAWord());
+    engine::RectTransform::Of(object)->set_sizeDelta({120, 100});
+    EXPECT_FALSE(label->CutsAWord());
+    engine::RectTransform::Of(object)->set_sizeDelta({100, 100});
+    label->set_wordWrap(false);
+    EXPECT_FALSE(label->CutsAWord());
+    EXPECT_TRUE(label->IsOverflowing());
 }
 
 TEST_F(Labels, PlainLabelsShowMarkupAsText) {
