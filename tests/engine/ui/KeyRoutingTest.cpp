@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputQueue.h"
 #include "engine/ui/KeyShortcut.h"
 
 namespace ui_testing {
@@ -40,14 +39,6 @@ protected:
         auto* button = object->AddComponent<Button>();
         button->onClick.Add([this, name] { pressed += name; });
         return button;
-    }
-    void Press(Key key, bool repeat = false) {
-        engine::InputEvent event;
-        event.kind = engine::InputEvent::Kind::KeyDown;
-        event.key = key;
-        event.repeat = repeat;
-        engine::InputQueue::Push(event);
-        StepFrames(1);
     }
     std::string Selected() const { return events->currentSelectedGameObject()->name(); }
 

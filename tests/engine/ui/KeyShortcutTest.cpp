@@ -8,7 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputQueue.h"
 #include "engine/ui/KeyShortcut.h"
 #include "engine/ui/Toggle.h"
 
@@ -37,14 +36,6 @@ protected:
         button->onClick.Add([this, name] { clicks += name + ";"; });
         object->AddComponent<KeyShortcut>()->key = key;
         return button;
-    }
-    void Press(Key key, bool repeat = false) {
-        engine::InputEvent event;
-        event.kind = engine::InputEvent::Kind::KeyDown;
-        event.key = key;
-        event.repeat = repeat;
-        engine::InputQueue::Push(event);
-        StepFrames(1);
     }
 
     GameObject* screen = nullptr;

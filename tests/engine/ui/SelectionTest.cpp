@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputQueue.h"
 
 namespace ui_testing {
 namespace {
@@ -35,13 +34,6 @@ protected:
         auto* button = object->AddComponent<Button>();
         button->onClick.Add([this, name] { pressed += name; });
         return button;
-    }
-    void Press(Key key) {
-        engine::InputEvent event;
-        event.kind = engine::InputEvent::Kind::KeyDown;
-        event.key = key;
-        engine::InputQueue::Push(event);
-        StepFrames(1);
     }
     std::string Selected() {
         auto* events = EventSystem::current();

@@ -44,4 +44,13 @@ void UiFixture::ClickAt(engine::Vector2 point) {
     StepFrames(1);
 }
 
+void UiFixture::Press(engine::Key key, bool repeat) {
+    engine::InputEvent event;
+    event.kind = engine::InputEvent::Kind::KeyDown;
+    event.key = key;
+    event.repeat = repeat;
+    engine::InputQueue::Push(event);
+    StepFrames(1);
+}
+
 } // namespace ui_testing

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputEvent.h"
+#include "engine/ui/Key.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +26,8 @@ protected:
     // A press and a release at a screen point, handled in one frame.
     void ClickAt(engine::Vector2 point);
     void Push(engine::InputEvent::Kind kind, engine::Vector2 point, long long pointer = 0);
+    // A key press (or a held key's repeat), handled in one frame.
+    void Press(engine::Key key, bool repeat = false);
 
     engine::GameObject* root = nullptr;
     engine::Canvas* canvas = nullptr;
